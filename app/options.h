@@ -1,0 +1,29 @@
+#pragma once
+// The command line of fiftyrooms.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> platform; // android, ios, desktop
+    std::optional<std::string> script;   // a file, or "-" for standard input
+    std::optional<double> windowScale;
+    bool listAssets = false;
+};
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+Options parseOptions(const std::vector<std::string>& args);
+std::string usage();
+// The platform name the game sees for a --platform value.
+std::string platformName(const std::string& option);
+
+} // namespace app

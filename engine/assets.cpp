@@ -1,0 +1,41 @@
+#include "engine/assets.h"
+
+#include <SDL.h>
+
+namespace eng {
+
+namespace {
+std::string& root() {
+    static std::string r = [] {
+        char* base = SDL_GetBasePath();
+        std::string s = base ? base : "./";
+        SDL_free(base);
+        return s;
+    }();
+    return r;
+}
+} // namespace
+
+const std::string& assetRoot() { return root(); }
+
+void setAssetRoot(const std::string& r) {
+    root() = r.empty() || r.back() == '/' ? r : r + "/";
+}
+
+std::string variantName(const std::string& path, int variant) {
+    if (variant <= 1)
+        return path;
+    auto dot = path.find_last_of('.');
+    auto slash = path.find_last_of('/');
+    std::string suffix = "@" + std::to_string(variant) + "x";
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return path + suffix;
+    return path.substr(0, dot) + suffix + path.substr(dot);
+}
+
+std::string assetFile(const std::string& path, double scale) {
+    int variant = scale >= 4 ? 4 : scale >= 2 ? 2 : 1;
+    return root() + variantName(path, variant);
+}
+
+} // namespace eng

@@ -1,0 +1,163 @@
+#pragma once
+// The engine: the stage (scenes, then the overlays above them), touch and key delivery, the
+// clock, alerts, the web pop-up and the platform services. One engine is current at a time;
+// game code reaches it through eng::engine().
+
+#include "engine/anim/animator.h"
+#include "engine/input/touch.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/services/services.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace eng {
+
+constexpr double kContentW = 320;
+constexpr double kContentH = 480;
+
+struct Alert {
+    int id = 0;
+    std::string title, message;
+    std::vector<std::string> buttons;
+    // Called with the button's number (from 1), or 0 when closed without choosing one.
+    std::function<void(int)> onAnswer;
+    NodePtr overlay;                 // its drawing, in the overlay layer
+    std::vector<NodeRef> buttonNodes; // hit areas of the buttons, in order
+};
+
+struct WebPopup {
+    std::string url;
+    Rect rect; // content points
+    NodePtr overlay;
+    NodeRef link;
+};
+
+// Something the platform was asked to open, as recorded for dumps.
+struct OpenRecord {
+    std::string kind; // rating, store, mail, sms, web, browser
+    nlohmann::json args;
+};
+
+using KeyHandler = std::function<bool(const KeyEvent&)>; // true: handled (consumed)
+
+struct EngineServices {
+    std::unique_ptr<AudioService> audio;
+    std::unique_ptr<PlatformService> platform;
+    std::unique_ptr<JsonStore> store;
+    std::string platformName = "Desktop"; // "Android", "iPhone OS", "Desktop"
+};
+
+class Engine {
+  public:
+    explicit Engine(EngineServices services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Services.
+    AudioService& audio() { return *services_.audio; }
+    PlatformService& platform() { return *services_.platform; }
+    JsonStore& store() { return *services_.store; }
+    const std::string& platformName() const { return services_.platformName; }
+
+    // Stage.
+    Node& root() { return *root_; }
+    Node& sceneLayer() { return *sceneLayer_; }
+    Node& overlayLayer() { return *overlayLayer_; }
+    SceneManager& scenes() { return scenes_; }
+    Animator& animator() { return animator_; }
+    double nowMs() const { return animator_.nowMs(); }
+
+    // Frames.
+    void frame();
+    void runFrames(long n);
+
+    // Touch input, from the back end (content points).
+    void touchBegan(int touchId, Point p);
+    void touchMoved(int touchId, Point p);
+    void touchEnded(int touchId, Point p);
+    bool touchActive(int touchId) const { return touches_.count(touchId) > 0; }
+    // Back key.
+    void backDown();
+    void backUp();
+
+    // Claiming and following, from handlers.
+    void setFocus(int touchId, Node* node); // null: release the focus
+    Node* focusOf(int touchId) const;
+    void follow(int touchId, Node* node);
+
+    // Key listeners (scenes attach them while shown).
+    int addKeyListener(KeyHandler fn);
+    void removeKeyListener(int id);
+    std::size_t keyListenerCount() const { return keyListeners_.size(); }
+
+    // Alerts, drawn above every scene, newest on top.
+    int showAlert(const std::string& title, const std::string& message,
+                  const std::vector<std::string>& buttons, std::function<void(int)> onAnswer);
+    const std::vector<Alert>& alerts() const { return alerts_; }
+    // Answer the topmost alert with the button labelled so; false when there is none.
+    bool answerAlert(const std::string& label);
+    bool answerAlertIndex(int index);
+    bool dismissAlert();
+
+    // Web pop-up.
+    void showWebPopup(const std::string& url, Rect rect);
+    void closeWebPopup();
+    const std::optional<WebPopup>& webPopup() const { return webPopup_; }
+
+    // Opening things through the platform; recorded for dumps.
+    void openMail(const std::string& subject, const std::string& body);
+    void openSms(const std::string& body);
+    void openRating(const std::string& iosAppId, const std::string& androidPackage);
+    void openStorePage(const std::string& iosAppId, const std::string& androidPackage);
+    const std::vector<OpenRecord>& opened() const { return opened_; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Live counts, for leak checks.
+    std::size_t liveNodes() const { return Node::liveNodes(); }
+    std::size_t liveHandlers() const { return Node::liveHandlers(); }
+
+    // Objects under a point that can receive a touch, topmost first (scene layer only).
+    std::vector<NodePtr> receiversAt(Point p, bool taps) const;
+
+  private:
+    struct ActiveTouch {
+        Point start;
+        Point last;
+        NodeRef focus;
+        std::vector<NodeRef> followers;
+        bool toAlert = false;
+        bool toPopup = false;
+    };
+
+    void deliver(std::vector<NodePtr> receivers, TouchEvent ev, bool taps);
+    bool runHandlers(Node& n, TouchEvent& ev, bool taps);
+    void layoutAlert(Alert& a);
+    void alertTouchEnded(Point p);
+    void closeAlert(std::size_t index, int answer);
+
+    EngineServices services_;
+    NodePtr root_;
+    NodePtr sceneLayer_;
+    NodePtr overlayLayer_;
+    SceneManager scenes_;
+    Animator animator_;
+    std::map<int, ActiveTouch> touches_;
+    std::vector<std::pair<int, KeyHandler>> keyListeners_;
+    int nextKeyListener_ = 1;
+    std::vector<Alert> alerts_;
+    int nextAlertId_ = 1;
+    std::optional<WebPopup> webPopup_;
+    std::vector<OpenRecord> opened_;
+    bool quitRequested_ = false;
+};
+
+// The current engine.
+Engine& engine();
+Engine* enginePtr(); // null when there is none
+void setEngine(Engine* e);
+
+} // namespace eng

@@ -1,0 +1,46 @@
+#pragma once
+// The recording back end: no window and no sound device. It remembers what was loaded,
+// played and opened so that scripts and tests can check it.
+
+#include "engine/services/services.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class HeadlessAudio : public AudioService {
+  public:
+    struct Play {
+        int channel;
+        std::string file;
+        int loops;
+    };
+    int load(const std::string& assetPath) override;
+    void reserveChannels(int count) override { reserved = count; }
+    void setVolume(int channel, double volume) override { volumes[channel] = volume; }
+    void play(int channel, int sound, int loops) override;
+    void stop(int channel) override { looping.erase(channel); }
+    bool isPlaying(int channel) const override { return looping.count(channel) > 0; }
+
+    std::vector<std::string> files;      // loaded, in order
+    std::vector<Play> plays;             // every play, in order
+    std::map<int, double> volumes;
+    std::map<int, std::string> looping;  // channels playing without end
+    int reserved = 0;
+};
+
+class HeadlessPlatform : public PlatformService {
+  public:
+    void hideStatusBar() override { statusBarHidden = true; }
+    void openMail(const std::string&, const std::string&) override {}
+    void openSms(const std::string&) override {}
+    void openRating(const std::string&, const std::string&) override {}
+    void openStorePage(const std::string&, const std::string&) override {}
+    void openBrowser(const std::string&) override {}
+    void requestQuit() override {}
+    bool statusBarHidden = false;
+};
+
+} // namespace eng

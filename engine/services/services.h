@@ -1,0 +1,55 @@
+#pragma once
+// The interfaces the game is written against, one per platform service. Each back end
+// (headless, SDL) implements them.
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+namespace eng {
+
+// Sound: loading, channels numbered from 1, volume 0..1.
+class AudioService {
+  public:
+    virtual ~AudioService() = default;
+    // Returns a handle (> 0), or 0 when the file cannot be loaded.
+    virtual int load(const std::string& assetPath) = 0;
+    virtual void reserveChannels(int count) = 0;
+    virtual void setVolume(int channel, double volume) = 0;
+    // loops: 0 plays once, -1 loops without end.
+    virtual void play(int channel, int sound, int loops) = 0;
+    virtual void stop(int channel) = 0;
+    virtual bool isPlaying(int channel) const = 0;
+};
+
+// What the phone gives besides drawing and sound.
+class PlatformService {
+  public:
+    virtual ~PlatformService() = default;
+    virtual void hideStatusBar() {}
+    virtual void openMail(const std::string& subject, const std::string& body) = 0;
+    virtual void openSms(const std::string& body) = 0;
+    // The store's rating pop-up for an app, by App Store id and Android package name.
+    virtual void openRating(const std::string& iosAppId, const std::string& androidPackage) = 0;
+    // The store page pop-up of an app.
+    virtual void openStorePage(const std::string& iosAppId,
+                               const std::string& androidPackage) = 0;
+    // Open a web address outside the game (the system browser).
+    virtual void openBrowser(const std::string& url) = 0;
+    // The system's own back action: leave the app.
+    virtual void requestQuit() = 0;
+};
+
+// A JSON table store in the app's data folder.
+class JsonStore {
+  public:
+    virtual ~JsonStore() = default;
+    // Saves the table whole; returns false on failure (callers may ignore it).
+    virtual bool save(const std::string& name, const nlohmann::json& table) = 0;
+    // The table in the file, or nothing when there is no file or no table in it.
+    virtual std::optional<nlohmann::json> load(const std::string& name) = 0;
+    virtual std::string pathOf(const std::string& name) const = 0;
+};
+
+} // namespace eng

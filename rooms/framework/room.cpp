@@ -1,0 +1,460 @@
+#include "rooms/framework/room.h"
+
+#include "shell/artassets.h"
+#include "shell/gamesettings.h"
+#include "shell/globals.h"
+#include "shell/scene_names.h"
+#include "shell/sfx.h"
+#include "shell/timer_transition_cancellation.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace game::room {
+
+namespace {
+constexpr double kHighlight = 1.2;
+constexpr double kSlotY = 390;
+} // namespace
+
+Room::Room(int number) : number_(number) {}
+Room::~Room() = default;
+
+std::string Room::art(const std::string& file) const {
+    return "assets/rooms/room" + std::to_string(number_) + "/" + file;
+}
+
+// ---- phases ----
+
+void Room::willShow() {
+    view().clear();
+    named_.clear();
+    order_.clear();
+    views_.clear();
+    mainView_.clear();
+    itemNames_.clear();
+    itemSpecs_.clear();
+    secondHandlers_.clear();
+    counters_.clear();
+    puzzle_ = {};
+    pieceCount_ = 0;
+    build();
+    rows_ = rows();
+    std::string exit = exitPicture();
+    if (!exit.empty())
+        globals().exitPicture = named_[exit];
+}
+
+void Room::didShow() {
+    eng::engine().scenes().removeHidden();
+    attachHandlers();
+    keyListener_ = eng::engine().addKeyListener([this](const eng::KeyEvent& k) {
+        return onBackKey(k);
+    });
+    onShown();
+}
+
+void Room::didHide() {
+    detachHandlers();
+    eng::engine().removeKeyListener(keyListener_);
+    keyListener_ = 0;
+    cancelAllTransitions();
+    cancelAllTimers();
+}
+
+void Room::destroy() {
+    view().clear();
+    named_.clear();
+}
+
+// ---- building ----
+
+eng::NodePtr Room::add(const std::string& name, eng::NodePtr node) {
+    view().insert(node);
+    if (!name.empty())
+        this->name(name, node);
+    return node;
+}
+
+void Room::name(const std::string& name, const eng::NodePtr& node) {
+    if (!named_.count(name))
+        order_.push_back(name);
+    named_[name] = node;
+    if (node->tag.empty())
+        node->tag = name;
+}
+
+void Room::addViews(const std::vector<std::pair<std::string, eng::NodePtr>>& views) {
+    for (auto& [letter, node] : views) {
+        if (mainView_.empty())
+            mainView_ = letter;
+        node->visible = letter == mainView_;
+        views_.push_back(letter);
+        add(letter, node);
+    }
+}
+
+void Room::addHomeKey() {
+    auto home = getHomeKey();
+    add("", home.group);
+    name("homeKey", home.picture);
+}
+
+void Room::addBar() {
+    for (int k = 1; k <= 5; ++k)
+        add("", eng::newImage("assets/briefcase.jpg", 50, 50, slotCentre(k).x, kSlotY));
+}
+
+void Room::addItem(const ItemSpec& spec) {
+    eng::Point c = slotCentre(spec.slot);
+    auto n = eng::newImage(art(spec.file), spec.w, spec.h, c.x, c.y);
+    n->visible = false;
+    n->itemName = spec.name;
+    n->selected = false;
+    n->exposure = 0;
+    itemNames_.push_back(spec.name);
+    itemSpecs_[spec.name] = spec;
+    add(spec.name, n);
+}
+
+void Room::addBriefcase(const std::vector<ItemSpec>& items) {
+    addBar();
+    for (auto& i : items)
+        addItem(i);
+}
+
+void Room::addPanel(eng::NodePtr panel, eng::NodePtr check) {
+    panel->visible = false;
+    add("panel", panel);
+    if (check) {
+        check->visible = false;
+        add("check", check);
+    }
+}
+
+// ---- lookup ----
+
+eng::Node* Room::find(const std::string& name) const {
+    auto it = named_.find(name);
+    if (it == named_.end())
+        return nullptr;
+    return it->second.lock().get();
+}
+
+eng::Node& Room::get(const std::string& name) const {
+    eng::Node* n = find(name);
+    if (!n)
+        throw std::logic_error("room " + std::to_string(number_) + " has no object " + name);
+    return *n;
+}
+
+bool Room::isShown(const std::string& name) const {
+    eng::Node* n = find(name);
+    return n && n->visible;
+}
+
+eng::Node* Room::item(const std::string& name) const {
+    return itemSpecs_.count(name) ? find(name) : nullptr;
+}
+
+bool Room::isSelected(const std::string& item) const {
+    eng::Node* n = this->item(item);
+    return n && n->selected;
+}
+
+std::vector<std::string> Room::names() const { return order_; }
+
+eng::Point Room::slotCentre(int slot) const { return {30.0 + 50.0 * (slot - 1), kSlotY}; }
+
+// ---- phrases ----
+
+void Room::setVisible(const std::string& name, bool visible) { get(name).visible = visible; }
+void Room::useUpItem(const std::string& item) { get(item).visible = false; }
+
+void Room::useUpAndDeselectItem(const std::string& item) {
+    eng::Node& n = get(item);
+    n.visible = false;
+    n.selected = false;
+    n.exposure = 0;
+}
+
+void Room::setPanelOpen(bool open) {
+    setVisible("panel", open);
+    if (has("check"))
+        setVisible("check", open);
+}
+
+void Room::deselectAll() {
+    for (auto& name : itemNames_)
+        if (eng::Node* n = find(name)) {
+            n->selected = false;
+            n->exposure = 0;
+        }
+}
+
+void Room::select(const std::string& item) {
+    eng::Node& n = get(item);
+    n.selected = true;
+    n.exposure = kHighlight;
+}
+
+void Room::advanceToNextRoom() {
+    sfx::playTouchSound();
+    auto& g = globals();
+    g.levelInPlay += 1;
+    gamesettings()["lastLevelOpened"] = std::max(g.levelInPlay, lastLevelOpened());
+    saveSettings();
+    eng::engine().scenes().gotoScene(roomSceneName(g.levelInPlay));
+}
+
+void Room::putInSlot(const std::string& item) {
+    eng::Node& n = get(item);
+    const ItemSpec& s = itemSpecs_.at(item);
+    eng::Point c = slotCentre(s.slot);
+    n.x = c.x;
+    n.y = c.y;
+    n.w = s.w;
+    n.h = s.h;
+}
+
+void Room::setFlag(bool value) {
+    if (!puzzle_.flag.empty())
+        globals().flags[puzzle_.flag] = value;
+}
+
+bool Room::flagValue() const { return !puzzle_.flag.empty() && globals().flag(puzzle_.flag); }
+
+void Room::recomputeFlag() {
+    bool solved;
+    if (puzzle_.solved) {
+        solved = puzzle_.solved(*this);
+    } else {
+        solved = !puzzle_.solution.empty();
+        for (auto& s : puzzle_.solution)
+            if (puzzle_.tiles.at(static_cast<std::size_t>(s.tile - 1)).listPos != s.pos)
+                solved = false;
+    }
+    setFlag(solved);
+}
+
+void Room::stepTile(int k) {
+    Tile& t = tile(k);
+    t.listPos = t.next ? t.next(t.listPos) : (t.listPos % t.length) + 1;
+    if (t.look)
+        t.look(t.listPos);
+    if (puzzle_.afterStep)
+        puzzle_.afterStep(*this, k);
+    recomputeFlag();
+}
+
+// ---- handlers ----
+
+void Room::attach(eng::Node& n, eng::TouchHandler fn) {
+    attached_.emplace_back(n.weak_from_this(), n.addTouchHandler(std::move(fn)));
+}
+
+void Room::attachHandlers() {
+    // The tiles step on taps; their handlers belong to the puzzle's objects.
+    for (std::size_t k = 0; k < puzzle_.tiles.size(); ++k) {
+        if (auto n = puzzle_.tiles[k].node.lock()) {
+            int index = static_cast<int>(k) + 1;
+            attached_.emplace_back(n, n->addTapHandler([this, index](eng::TouchEvent&) {
+                stepTile(index);
+            }));
+        }
+    }
+    // Items: the item handler, then their second handlers, then any rows on them.
+    for (auto& name : itemNames_) {
+        eng::Node* n = find(name);
+        if (!n)
+            continue;
+        attach(*n, [this, name](eng::TouchEvent& ev) {
+            if (ev.phase == eng::TouchPhase::Ended)
+                itemTouched(name);
+        });
+        if (auto it = secondHandlers_.find(name); it != secondHandlers_.end())
+            for (auto& fn : it->second)
+                attach(*n, [this, name, fn](eng::TouchEvent& ev) {
+                    if (ev.phase != eng::TouchPhase::Ended)
+                        return;
+                    if (eng::Node* i = item(name))
+                        fn(*this, i->selected);
+                });
+    }
+    std::vector<std::string> withRows;
+    for (auto& r : rows_)
+        if (std::find(withRows.begin(), withRows.end(), r.on) == withRows.end())
+            withRows.push_back(r.on);
+    for (auto& name : withRows) {
+        eng::Node* n = find(name);
+        if (!n)
+            throw std::logic_error("room " + std::to_string(number_) + ": a row is on " + name +
+                                   ", which the room does not have");
+        attach(*n, [this, name](eng::TouchEvent& ev) {
+            if (ev.phase == eng::TouchPhase::Ended)
+                onObjectTouched(name, ev);
+        });
+    }
+    if (eng::Node* home = find("homeKey")) {
+        attach(*home, [](eng::TouchEvent& ev) {
+            if (ev.phase != eng::TouchPhase::Ended)
+                return;
+            eng::engine().showAlert("Main Menu", "Would you like to go back to main menu?",
+                                    {"No, Thanks", "Yes"}, [](int button) {
+                                        if (button == 2)
+                                            eng::engine().scenes().gotoScene(kMenuScene);
+                                    });
+        });
+    }
+}
+
+void Room::detachHandlers() {
+    for (auto& [ref, id] : attached_) {
+        if (auto n = ref.lock()) {
+            n->removeTouchHandler(id);
+            n->removeTapHandler(id);
+        }
+    }
+    attached_.clear();
+}
+
+void Room::onObjectTouched(const std::string& name, const eng::TouchEvent& ev) {
+    for (auto& r : rows_) {
+        if (r.on != name || !r.where.holds(ev.pos))
+            continue;
+        bool ok = true;
+        for (auto& c : r.needs)
+            if (!c.holds(*this)) {
+                ok = false;
+                break;
+            }
+        if (!ok)
+            continue;
+        bool effectSounds = std::any_of(r.effects.begin(), r.effects.end(),
+                                        [](const Effect& e) { return e.playsTouchSound; });
+        if (r.sound && !effectSounds)
+            sfx::playTouchSound();
+        for (auto& e : r.effects)
+            e.run(*this);
+        return;
+    }
+}
+
+void Room::itemTouched(const std::string& name) {
+    eng::Node* n = item(name);
+    if (!n)
+        return;
+    const bool was = n->selected;
+    if (onItemTouched(name, was))
+        return;
+    switch (itemSpecs_.at(name).kind) {
+    case ItemKind::Inert: return;
+    case ItemKind::Piece:
+        if (!was) {
+            deselectAll();
+            ++pieceCount_;
+            select(name);
+            sfx::playTouchSound();
+            if (pieceCount_ == pieceThreshold())
+                onPiecesJoined();
+        } else {
+            --pieceCount_;
+            deselectAll();
+        }
+        return;
+    case ItemKind::Standard:
+        if (!was) {
+            deselectAll();
+            select(name);
+            onItemSelected(name);
+            sfx::playTouchSound();
+        } else {
+            onItemDeselecting(name);
+            deselectAll();
+        }
+        return;
+    }
+}
+
+void Room::closeUpOf(const std::string& item, const std::string& closeUp, bool withOwnSound) {
+    itemSecondHandler(item, [closeUp, withOwnSound](Room& r, bool nowSelected) {
+        if (nowSelected) {
+            if (withOwnSound)
+                sfx::playTouchSound();
+            r.setVisible(closeUp, true);
+        } else {
+            r.setVisible(closeUp, false);
+        }
+    });
+}
+
+void Room::itemSecondHandler(const std::string& item,
+                             std::function<void(Room&, bool nowSelected)> fn) {
+    secondHandlers_[item].push_back(std::move(fn));
+}
+
+bool Room::onBackKey(const eng::KeyEvent& ev) {
+    if (ev.key != "back")
+        return false;
+    if (ev.phase == eng::KeyPhase::Down)
+        return true; // consumed: the system does not leave the app
+    if (isShown(mainView_)) {
+        eng::engine().scenes().gotoScene(kMenuScene);
+        return true;
+    }
+    sfx::playTouchSound();
+    for (auto& name : resetSet())
+        setVisible(name, false);
+    setVisible(mainView_, true);
+    return true;
+}
+
+// ---- phrases as table entries ----
+
+Condition selected(const std::string& item) {
+    return {[item](Room& r) { return r.isSelected(item); }, item + " selected", item};
+}
+Condition flagTrue() {
+    return {[](Room& r) { return r.flagValue(); }, "flag true", ""};
+}
+Condition flagFalse() {
+    return {[](Room& r) { return !r.flagValue(); }, "flag false", ""};
+}
+Condition shown(const std::string& name) {
+    return {[name](Room& r) { return r.isShown(name); }, name + " shown", ""};
+}
+Condition hidden(const std::string& name) {
+    return {[name](Room& r) { return !r.isShown(name); }, name + " hidden", ""};
+}
+Condition counterIs(const std::string& counter, int value) {
+    return {[counter, value](Room& r) { return r.counter(counter) == value; },
+            counter + " " + std::to_string(value), ""};
+}
+Condition when(std::string text, std::function<bool(Room&)> holds) {
+    return {std::move(holds), std::move(text), ""};
+}
+
+Effect hide(const std::string& name) {
+    return {[name](Room& r) { r.setVisible(name, false); }, EffectKind::Hide, name};
+}
+Effect show(const std::string& name) {
+    return {[name](Room& r) { r.setVisible(name, true); }, EffectKind::Show, name};
+}
+Effect showItem(const std::string& item) {
+    return {[item](Room& r) { r.setVisible(item, true); }, EffectKind::ShowItem, item};
+}
+Effect useUp(const std::string& item) {
+    return {[item](Room& r) { r.useUpItem(item); }, EffectKind::UseUp, item};
+}
+Effect useUpAndDeselect(const std::string& item) {
+    return {[item](Room& r) { r.useUpAndDeselectItem(item); }, EffectKind::UseUpAndDeselect, item};
+}
+Effect openPanel() { return {[](Room& r) { r.setPanelOpen(true); }, EffectKind::OpenPanel, "panel"}; }
+Effect closePanel() { return {[](Room& r) { r.setPanelOpen(false); }, EffectKind::ClosePanel, "panel"}; }
+Effect advance() { return {[](Room& r) { r.advanceToNextRoom(); }, EffectKind::Advance, "", true}; }
+Effect setCounter(const std::string& counter, int value) {
+    return {[counter, value](Room& r) { r.counter(counter) = value; }, EffectKind::Other, counter};
+}
+Effect run(std::function<void(Room&)> fn) { return {std::move(fn), EffectKind::Other, ""}; }
+
+} // namespace game::room

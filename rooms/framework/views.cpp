@@ -1,0 +1,17 @@
+#include "rooms/framework/views.h"
+
+namespace game::room {
+
+eng::NodePtr viewPicture(const std::string& path) {
+    return eng::newImage(path, kViewW, kViewH, kViewX, kViewY);
+}
+
+NamedViews views(int room, const std::vector<std::pair<std::string, std::string>>& files) {
+    NamedViews out;
+    for (auto& [letter, file] : files)
+        out.emplace_back(letter, viewPicture("assets/rooms/room" + std::to_string(room) + "/" +
+                                             file));
+    return out;
+}
+
+} // namespace game::room

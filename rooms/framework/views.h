@@ -1,0 +1,21 @@
+#pragma once
+// Views: the full pictures of a room, 384x402 with their bottom edge at y 360, centred on x 160.
+
+#include "engine/display/node.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace game::room {
+
+constexpr double kViewW = 384, kViewH = 402;
+constexpr double kViewX = 160, kViewY = 360 - kViewH / 2;
+
+using NamedViews = std::vector<std::pair<std::string, eng::NodePtr>>;
+
+eng::NodePtr viewPicture(const std::string& path);
+// Views of a room from (letter, file) pairs under assets/rooms/roomNN/.
+NamedViews views(int room, const std::vector<std::pair<std::string, std::string>>& files);
+
+} // namespace game::room

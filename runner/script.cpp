@@ -1,0 +1,233 @@
+#include "runner/script.h"
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+namespace runner {
+
+namespace {
+
+struct Token {
+    std::string text;
+    std::size_t end; // offset just past the token in the line
+};
+
+std::vector<Token> tokenize(const std::string& line, int lineNo) {
+    std::vector<Token> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
+        if (i >= line.size())
+            break;
+        std::string tok;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i];
+                if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                    tok += line[i + 1];
+                    i += 2;
+                } else if (c == '"') {
+                    ++i;
+                    closed = true;
+                    break;
+                } else {
+                    tok += c;
+                    ++i;
+                }
+            }
+            if (!closed)
+                throw ParseError(lineNo, "unclosed quote");
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                throw ParseError(lineNo, "text right after a closing quote");
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                tok += line[i++];
+        }
+        out.push_back({tok, i});
+    }
+    return out;
+}
+
+bool isNumber(const std::string& s) {
+    if (s.empty())
+        return false;
+    char* end = nullptr;
+    double d = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(d);
+}
+
+bool isWhole(const std::string& s) {
+    if (s.empty() || s.size() > 9)
+        return false;
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// Argument shapes: n number, w whole number, s string, b true|false.
+const std::map<std::string, std::string>& inputShapes() {
+    static const std::map<std::string, std::string> m = {
+        {"touch", "nn"},  {"press", "nn"},     {"move", "nn"},    {"release", "nn"},
+        {"drag", "nnnn"}, {"back", ""},        {"back-down", ""}, {"back-up", ""},
+        {"wait", "n"},    {"answer", "s"},     {"dismiss", ""},   {"goto", "s"},
+    };
+    return m;
+}
+
+const std::map<std::string, std::string>& expectShapes() {
+    static const std::map<std::string, std::string> m = {
+        {"scene", "s"},  {"shown", "s"},   {"not-shown", "s"}, {"count", "sw"},
+        {"text", "s"},   {"no-text", "s"}, {"flag", "sb"},     {"sounds", "w"},
+        {"music", "s"},  {"alert", "s"},   {"no-alert", ""},   {"opened", "s"},
+        {"look", "sss"}, {"selected", "sb"},
+    };
+    return m;
+}
+
+void checkShape(const std::string& shape, const std::vector<std::string>& args,
+                const std::string& name, int lineNo) {
+    if (args.size() != shape.size())
+        throw ParseError(lineNo, name + ": expected " + std::to_string(shape.size()) +
+                                     " argument(s), got " + std::to_string(args.size()));
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const std::string& a = args[i];
+        switch (shape[i]) {
+        case 'n':
+            if (!isNumber(a))
+                throw ParseError(lineNo, name + ": not a number: " + a);
+            break;
+        case 'w':
+            if (!isWhole(a))
+                throw ParseError(lineNo, name + ": not a whole number: " + a);
+            break;
+        case 'b':
+            if (a != "true" && a != "false")
+                throw ParseError(lineNo, name + ": expected true or false: " + a);
+            break;
+        default: break;
+        }
+    }
+}
+
+Command parseTokens(const std::string& line, const std::vector<Token>& toks, std::size_t first,
+                    int lineNo, bool inRepeat) {
+    Command c;
+    c.line = lineNo;
+    const std::string& head = toks[first].text;
+    auto rest = [&](std::size_t from) {
+        std::vector<std::string> a;
+        for (std::size_t i = from; i < toks.size(); ++i)
+            a.push_back(toks[i].text);
+        return a;
+    };
+    if (auto it = inputShapes().find(head); it != inputShapes().end()) {
+        c.name = head;
+        c.args = rest(first + 1);
+        checkShape(it->second, c.args, head, lineNo);
+        if (head == "wait" && std::stod(c.args[0]) < 0)
+            throw ParseError(lineNo, "wait: negative time");
+        return c;
+    }
+    if (inRepeat)
+        throw ParseError(lineNo, "repeat: not an input command: " + head);
+    if (head == "repeat") {
+        if (toks.size() < first + 3)
+            throw ParseError(lineNo, "repeat: expected a count and a command");
+        if (!isWhole(toks[first + 1].text))
+            throw ParseError(lineNo, "repeat: not a whole number: " + toks[first + 1].text);
+        c.name = "repeat";
+        c.count = std::stoi(toks[first + 1].text);
+        c.inner = std::make_shared<Command>(parseTokens(line, toks, first + 2, lineNo, true));
+        return c;
+    }
+    if (head == "dump" || head == "screenshot") {
+        c.name = head;
+        c.args = rest(first + 1);
+        checkShape(head == "dump" ? "" : "s", c.args, head, lineNo);
+        return c;
+    }
+    if (head == "expect") {
+        if (toks.size() < first + 2)
+            throw ParseError(lineNo, "expect: what to expect is missing");
+        const std::string& what = toks[first + 1].text;
+        c.name = "expect " + what;
+        if (what == "setting" || what == "saved" || what == "global") {
+            if (toks.size() < first + 4)
+                throw ParseError(lineNo, c.name + ": expected a key and a JSON value");
+            c.args = {toks[first + 2].text};
+            std::string raw = line.substr(toks[first + 2].end);
+            c.value = nlohmann::json::parse(raw, nullptr, false);
+            if (c.value.is_discarded())
+                throw ParseError(lineNo, c.name + ": not a JSON value:" + raw);
+            c.args.push_back(c.value.dump());
+            return c;
+        }
+        auto it = expectShapes().find(what);
+        if (it == expectShapes().end())
+            throw ParseError(lineNo, "expect: unknown expectation: " + what);
+        c.args = rest(first + 2);
+        checkShape(it->second, c.args, c.name, lineNo);
+        if (what == "music" && c.args[0] != "playing" && c.args[0] != "stopped")
+            throw ParseError(lineNo, "expect music: expected playing or stopped");
+        return c;
+    }
+    throw ParseError(lineNo, "unknown command: " + head);
+}
+
+std::string quote(const std::string& s) {
+    bool plain = !s.empty() && s.find_first_of(" \t\"\\") == std::string::npos && s[0] != '#';
+    if (plain)
+        return s;
+    std::string out = "\"";
+    for (char ch : s) {
+        if (ch == '"' || ch == '\\')
+            out += '\\';
+        out += ch;
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+std::vector<Command> parseScript(const std::string& text) {
+    std::vector<Command> out;
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        std::size_t p = line.find_first_not_of(" \t\r");
+        if (p == std::string::npos || line[p] == '#')
+            continue;
+        auto toks = tokenize(line, lineNo);
+        if (toks.empty())
+            continue;
+        out.push_back(parseTokens(line, toks, 0, lineNo, false));
+    }
+    return out;
+}
+
+std::string printCommand(const Command& c) {
+    if (c.name == "repeat")
+        return "repeat " + std::to_string(c.count) + " " + printCommand(*c.inner);
+    std::string out = c.name;
+    if (c.name == "expect setting" || c.name == "expect saved" || c.name == "expect global")
+        return out + " " + quote(c.args[0]) + " " + c.value.dump();
+    for (auto& a : c.args)
+        out += " " + quote(a);
+    return out;
+}
+
+std::string printScript(const std::vector<Command>& commands) {
+    std::string out;
+    for (auto& c : commands)
+        out += printCommand(c) + "\n";
+    return out;
+}
+
+} // namespace runner

@@ -1,0 +1,35 @@
+#pragma once
+// The play-script language: parsing a script into commands, and printing commands back in a
+// canonical form.
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace runner {
+
+struct Command {
+    int line = 0;
+    std::string name;              // "touch", "expect shown", "repeat", ...
+    std::vector<std::string> args; // as written (unquoted)
+    nlohmann::json value;          // the JSON value of expect setting/saved/global
+    int count = 1;                 // repeat
+    std::shared_ptr<Command> inner; // repeat: the command repeated
+};
+
+struct ParseError : std::runtime_error {
+    ParseError(int line, const std::string& what)
+        : std::runtime_error("line " + std::to_string(line) + ": " + what), line(line) {}
+    int line;
+};
+
+// Throws ParseError naming the first malformed line.
+std::vector<Command> parseScript(const std::string& text);
+// One line in canonical form (quotes where needed); parsing it gives the same command.
+std::string printCommand(const Command& c);
+std::string printScript(const std::vector<Command>& commands);
+
+} // namespace runner

@@ -1,0 +1,40 @@
+#pragma once
+// Runs a play script against a headless game.
+
+#include "engine/engine.h"
+#include "engine/headless/headless_services.h"
+#include "runner/script.h"
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace runner {
+
+struct RunResult {
+    int exitCode = 0; // 0 all held, 1 an expectation failed
+    std::string message;
+};
+
+class ScriptRunner {
+  public:
+    ScriptRunner(eng::Engine& e, eng::HeadlessAudio& audio, std::ostream& out);
+    RunResult run(const std::vector<Command>& commands);
+    // Runs one command; returns the failure message of an expectation, or "".
+    std::string step(const Command& c);
+
+    // Draws the current frame into a PNG; set by whoever can draw.
+    std::function<bool(const std::string& path)> screenshot;
+
+  private:
+    std::string expect(const Command& c);
+    int touchSoundsSoFar() const;
+
+    eng::Engine& e_;
+    eng::HeadlessAudio& audio_;
+    std::ostream& out_;
+    int soundsMark_ = 0;
+    std::size_t openedMark_ = 0;
+};
+
+} // namespace runner

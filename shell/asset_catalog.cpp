@@ -1,0 +1,185 @@
+#include "shell/asset_catalog.h"
+
+#include "engine/engine.h"
+#include "engine/headless/headless_services.h"
+#include "rooms/framework/room.h"
+#include "rooms/framework/room_registry.h"
+#include "shell/globals.h"
+#include "shell/levels.h"
+#include "shell/menu.h"
+#include "shell/scene_names.h"
+#include "shell/sfx.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+namespace game {
+
+namespace {
+
+// A store that keeps nothing: building scenes for the list must not touch the player's files.
+class NullStore : public eng::JsonStore {
+  public:
+    bool save(const std::string&, const nlohmann::json&) override { return true; }
+    std::optional<nlohmann::json> load(const std::string&) override { return std::nullopt; }
+    std::string pathOf(const std::string& name) const override { return name; }
+};
+
+std::string hintOf(const room::Row& r) {
+    for (auto& c : r.needs)
+        if (!c.item.empty())
+            return "use " + c.item;
+    auto has = [&](room::EffectKind k) {
+        return std::any_of(r.effects.begin(), r.effects.end(),
+                           [&](const room::Effect& e) { return e.kind == k; });
+    };
+    if (has(room::EffectKind::Advance) || std::any_of(r.effects.begin(), r.effects.end(),
+                                                      [](auto& e) { return e.playsTouchSound; }))
+        return "door";
+    if (has(room::EffectKind::OpenPanel))
+        return "panel";
+    for (auto& e : r.effects)
+        if (e.kind == room::EffectKind::ShowItem)
+            return "take " + e.target;
+    if (has(room::EffectKind::Show))
+        return "look";
+    return "touch";
+}
+
+struct Collector {
+    std::map<std::string, AssetEntry> entries;
+    std::vector<std::string> order;
+
+    AssetEntry& entry(const std::string& path) {
+        auto it = entries.find(path);
+        if (it == entries.end()) {
+            order.push_back(path);
+            it = entries.emplace(path, AssetEntry{}).first;
+            it->second.path = path;
+        }
+        return it->second;
+    }
+
+    void picture(const std::string& path, double w, double h, int room) {
+        if (path.empty())
+            return;
+        AssetEntry& e = entry(path);
+        if (!e.room)
+            e.room = room;
+        auto size = std::make_pair(std::round(w * 100) / 100, std::round(h * 100) / 100);
+        if (std::find(e.sizes.begin(), e.sizes.end(), size) == e.sizes.end())
+            e.sizes.push_back(size);
+    }
+
+    void scene(eng::Scene& s, int room) {
+        eng::forEachNode(s.view(), [&](eng::Node& n) {
+            if (n.kind == eng::Kind::Image)
+                picture(n.file, n.w, n.h, room);
+            if (n.pictureFill) {
+                picture(n.pictureFill->file, n.w, n.h, room);
+                if (!n.pictureFill->file2.empty())
+                    picture(n.pictureFill->file2, n.w, n.h, room);
+            }
+        });
+    }
+
+    void roomDetails(room::Room& r) {
+        std::map<std::string, std::string> fileOf;
+        for (auto& name : r.names())
+            if (eng::Node* n = r.find(name); n && n->kind == eng::Kind::Image)
+                fileOf[name] = n->file;
+        for (auto& v : r.viewNames()) {
+            if (!fileOf.count(v))
+                continue;
+            AssetEntry& e = entry(fileOf[v]);
+            e.view = true;
+            e.label = v;
+        }
+        for (auto& name : r.names())
+            if (eng::Node* n = r.find(name); n && n->itemName && fileOf.count(name))
+                entry(fileOf[name]).label = *n->itemName;
+        for (auto& row : r.table()) {
+            if (!fileOf.count(row.on))
+                continue;
+            AssetEntry& e = entry(fileOf[row.on]);
+            std::string hint = hintOf(row);
+            if (hint == "door")
+                e.exitView = true;
+            if (row.where.anywhere())
+                e.spots.push_back({0, 0, 0, 0, hint});
+            for (auto& z : row.where.zones)
+                e.spots.push_back({z.x1, z.x2, z.y1, z.y2, hint});
+        }
+        for (auto& [file, text] : r.clues())
+            entry(r.art(file)).clues.push_back(text);
+    }
+};
+
+} // namespace
+
+std::vector<AssetEntry> collectAssets() {
+    eng::Engine* previous = eng::enginePtr();
+    eng::EngineServices services;
+    services.audio = std::make_unique<eng::HeadlessAudio>();
+    services.platform = std::make_unique<eng::HeadlessPlatform>();
+    services.store = std::make_unique<NullStore>();
+    auto sandbox = std::make_unique<eng::Engine>(std::move(services));
+    eng::setEngine(sandbox.get());
+    const Globals saved = globals();
+
+    Collector c;
+    auto build = [&](std::unique_ptr<eng::Scene> s, int room) {
+        sandbox->sceneLayer().insert(s->viewPtr());
+        s->create();
+        s->willShow();
+        c.scene(*s, room);
+        if (auto* r = dynamic_cast<room::Room*>(s.get()))
+            c.roomDetails(*r);
+        s->destroy();
+        s->view().removeSelf();
+    };
+    loadMenuModule();
+    build(makeMenuScene(), 0);
+    build(makeLevelsScene(), 0);
+    for (auto& [number, factory] : roomRegistry()) {
+        globals().levelInPlay = number;
+        build(factory(), number);
+    }
+    globals() = saved;
+    sandbox.reset();
+    eng::setEngine(previous);
+
+    std::vector<AssetEntry> out;
+    for (auto& p : c.order)
+        out.push_back(c.entries[p]);
+    for (const char* s : {"assets/audio/music.ogg", "assets/audio/touch.ogg",
+                          "assets/audio/music.aac", "assets/audio/touch.aac"}) {
+        AssetEntry e;
+        e.path = s;
+        e.sound = true;
+        out.push_back(e);
+    }
+    return out;
+}
+
+std::vector<std::string> assetListLines() {
+    std::vector<std::string> lines;
+    auto num = [](double v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", v);
+        return std::string(buf);
+    };
+    for (auto& e : collectAssets()) {
+        if (e.sound) {
+            lines.push_back(e.path);
+            continue;
+        }
+        for (auto& [w, h] : e.sizes)
+            lines.push_back(e.path + " " + num(w) + "x" + num(h));
+    }
+    return lines;
+}
+
+} // namespace game

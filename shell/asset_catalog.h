@@ -1,0 +1,32 @@
+#pragma once
+// The one list of the game's assets, derived from the scenes themselves: every scene is built
+// in a sandbox engine and every picture it can show is collected with the sizes it is drawn at.
+// For the views of rooms, the hot zones of their rows come along with a hint of what each does.
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct HotSpot {
+    double x1, x2, y1, y2; // x1 == x2 == 0 and y1 == y2 == 0: anywhere
+    std::string hint;      // "look", "panel", "door", "use chisel", ...
+};
+
+struct AssetEntry {
+    std::string path; // under the asset folder: assets/...
+    std::vector<std::pair<double, double>> sizes; // points, each distinct size once
+    bool sound = false;
+    int room = 0;            // the room that shows it, 0 for shared pictures
+    bool view = false;       // a full view of a room
+    bool exitView = false;   // a view that shows the open door
+    std::string label;       // an item's name, a view's letter
+    std::vector<HotSpot> spots;      // views: their hot zones
+    std::vector<std::string> clues;  // texts the picture must carry
+};
+
+std::vector<AssetEntry> collectAssets();
+// The --list-assets lines: "path WxH" for each size of each picture, then the sounds.
+std::vector<std::string> assetListLines();
+
+} // namespace game

@@ -1,0 +1,12 @@
+#include "shell/dummyscene.h"
+
+#include "engine/engine.h"
+#include "shell/globals.h"
+
+namespace game {
+
+void DummyScene::willShow() { eng::engine().scenes().removeHidden(); }
+
+void DummyScene::didShow() { eng::engine().scenes().gotoScene(globals().sceneToReLoad); }
+
+} // namespace game

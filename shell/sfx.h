@@ -1,0 +1,23 @@
+#pragma once
+// Background music on channel 1 and the touch sound on channel 2.
+
+#include <string>
+
+namespace game::sfx {
+
+constexpr int kMusicChannel = 1;
+constexpr int kTouchChannel = 2;
+
+void init();
+void playBackgroundMusic();
+void playTouchSound();
+void stopMusic();
+
+// The two sound files for the platform the game runs on.
+std::string musicFile();
+std::string touchFile();
+
+// Forget the loaded sounds (a new engine is starting).
+void reset();
+
+} // namespace game::sfx

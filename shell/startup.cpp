@@ -1,0 +1,37 @@
+#include "shell/startup.h"
+
+#include "rooms/framework/room_registry.h"
+#include "shell/dummyscene.h"
+#include "shell/gamesettings.h"
+#include "shell/levels.h"
+#include "shell/menu.h"
+#include "shell/placeholder_scene.h"
+#include "shell/scene_names.h"
+#include "shell/sfx.h"
+
+namespace game {
+
+void registerScenes(eng::SceneManager& scenes) {
+    loadMenuModule();
+    scenes.registerScene(kMenuScene, [] { return makeMenuScene(); });
+    scenes.registerScene(kLevelsScene, [] { return makeLevelsScene(); });
+    scenes.registerScene(kDummyScene, [] { return std::make_unique<DummyScene>(); });
+    for (auto& [room, factory] : roomRegistry())
+        scenes.registerScene(roomSceneName(room), factory);
+    // Rooms not built yet still have a scene, so that the game can go on into them.
+    scenes.setFallback([](const std::string& name) -> std::unique_ptr<eng::Scene> {
+        int room = roomOfScene(name);
+        if (room < kFirstRoom || room > kLastRoom)
+            return nullptr;
+        return std::make_unique<PlaceholderRoom>(room);
+    });
+}
+
+void startUp() {
+    sfx::reset();
+    eng::engine().platform().hideStatusBar();
+    loadOrCreateSettings();
+    eng::engine().scenes().gotoScene(kMenuScene);
+}
+
+} // namespace game

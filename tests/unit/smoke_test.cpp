@@ -1,0 +1,5 @@
+#include "engine/engine.h"
+
+#include <gtest/gtest.h>
+
+TEST(Smoke, Builds) { SUCCEED(); }
