@@ -2,19 +2,14 @@
 
 #include "app/options.h"
 #include "engine/engine.h"
-#include "engine/headless/headless_services.h"
-#include "engine/render/screenshot.h"
 #include "engine/sdl/desktop.h"
-#include "engine/services/file_json_store.h"
-#include "runner/script_runner.h"
+#include "runner/headless_game.h"
 #include "shell/asset_catalog.h"
 #include "shell/startup.h"
 
 #include <SDL.h>
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace {
 
@@ -26,52 +21,12 @@ std::string defaultDataDir() {
 }
 
 int runHeadless(const app::Options& o) {
-    std::vector<runner::Command> commands;
-    if (o.script) {
-        std::string text;
-        if (*o.script == "-") {
-            std::stringstream ss;
-            ss << std::cin.rdbuf();
-            text = ss.str();
-        } else {
-            std::ifstream in(*o.script, std::ios::binary);
-            if (!in) {
-                std::cerr << "fiftyrooms: cannot read the script " << *o.script << "\n";
-                return 2;
-            }
-            std::stringstream ss;
-            ss << in.rdbuf();
-            text = ss.str();
-        }
-        try {
-            commands = runner::parseScript(text);
-        } catch (const runner::ParseError& e) {
-            std::cerr << e.what() << "\n";
-            return 2;
-        }
-    }
-    eng::EngineServices services;
-    auto audio = std::make_unique<eng::HeadlessAudio>();
-    eng::HeadlessAudio& audioRef = *audio;
-    services.audio = std::move(audio);
-    services.platform = std::make_unique<eng::HeadlessPlatform>();
-    services.store = std::make_unique<eng::FileJsonStore>(o.dataDir.value_or(defaultDataDir()));
-    services.platformName = app::platformName(o.platform.value_or("desktop"));
-    eng::Engine engine(std::move(services));
-    eng::setEngine(&engine);
-    game::registerScenes(engine.scenes());
-    game::startUp();
-    if (!o.script)
-        return 0;
-    runner::ScriptRunner run(engine, audioRef, std::cout);
-    const double scale = o.windowScale.value_or(1.0);
-    run.screenshot = [&engine, scale](const std::string& path) {
-        return eng::writeScreenshot(engine, path, scale);
-    };
-    runner::RunResult r = run.run(commands);
-    if (r.exitCode != 0)
-        std::cerr << r.message << "\n";
-    return r.exitCode;
+    runner::HeadlessOptions h;
+    h.dataDir = o.dataDir.value_or(defaultDataDir());
+    h.platformName = app::platformName(o.platform.value_or("desktop"));
+    h.script = o.script;
+    h.screenshotScale = o.windowScale.value_or(1.0);
+    return runner::runHeadlessGame(h);
 }
 
 } // namespace

@@ -70,7 +70,12 @@ int ScriptRunner::touchSoundsSoFar() const {
 
 RunResult ScriptRunner::run(const std::vector<Command>& commands) {
     for (auto& c : commands) {
-        std::string failure = step(c);
+        std::string failure;
+        try {
+            failure = step(c);
+        } catch (const std::exception& e) {
+            failure = std::string("error: ") + e.what();
+        }
         if (!failure.empty()) {
             return {1, "line " + std::to_string(c.line) + ": " + printCommand(c) + ": " + failure};
         }

@@ -1,0 +1,24 @@
+#pragma once
+// The game run headless, as `fiftyrooms --headless` and `--script` run it.
+
+#include "engine/scene/scene_manager.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace runner {
+
+struct HeadlessOptions {
+    std::string dataDir;
+    std::string platformName = "Desktop";
+    std::optional<std::string> script; // a file, or "-" for standard input
+    double screenshotScale = 1;
+    // Registers further scenes (test programs add their fixture scenes here).
+    std::function<void(eng::SceneManager&)> extraScenes;
+};
+
+// Starts the game as `main` does and runs the script; returns the exit code (0, 1 or 2).
+int runHeadlessGame(const HeadlessOptions& o);
+
+} // namespace runner

@@ -1,0 +1,15 @@
+// The game headless with the lab fixture scenes added: runs the runner's own play scripts.
+// usage: script_host SCRIPT DATA_DIR
+
+#include "runner/headless_game.h"
+#include "tests/host/lab_scenes.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3)
+        return 2;
+    runner::HeadlessOptions o;
+    o.script = argv[1];
+    o.dataDir = argv[2];
+    o.extraScenes = fixture::registerLabScenes;
+    return runner::runHeadlessGame(o);
+}
