@@ -1,0 +1,61 @@
+// The JSON table store: atomic replacement, its flushes, and loading what is there.
+
+#include "engine/services/file_json_store.h"
+#include "tests/unit/engine_fixture.h"
+
+#include <fstream>
+
+using testing_support::tempDir;
+
+namespace {
+std::string slurp(const std::string& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+} // namespace
+
+TEST(JsonStore, SavesLoadsAndFlushesFileThenFolder) {
+    std::string dir = tempDir();
+    eng::FileJsonStore store(dir);
+    int flushes = 0;
+    store.fsyncFn = [&](int fd) {
+        ++flushes;
+        return ::fsync(fd);
+    };
+    nlohmann::json t = {{"soundOn", true}, {"lastLevelOpened", 51}};
+    ASSERT_TRUE(store.save("settings.json", t));
+    EXPECT_EQ(flushes, 2);
+    EXPECT_EQ(store.load("settings.json"), t);
+    EXPECT_FALSE(store.load("missing.json"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(JsonStore, AnInterruptedSaveLeavesTheOldTableWhole) {
+    std::string dir = tempDir();
+    eng::FileJsonStore store(dir);
+    nlohmann::json old = {{"lastLevelOpened", 60}};
+    ASSERT_TRUE(store.save("settings.json", old));
+    store.fsyncFn = [](int) {
+        errno = EIO;
+        return -1; // the disk fails before the rename
+    };
+    EXPECT_FALSE(store.save("settings.json", {{"lastLevelOpened", 61}}));
+    EXPECT_EQ(nlohmann::json::parse(slurp(dir + "/settings.json")), old);
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir)) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 1); // no temporary file left behind
+    std::filesystem::remove_all(dir);
+}
+
+TEST(JsonStore, AFileWithoutATableLoadsAsNothing) {
+    std::string dir = tempDir();
+    eng::FileJsonStore store(dir);
+    for (const char* content : {"", "{\"lastLevelOpened\": 5", "[1, 2]", "null", "\"text\""}) {
+        std::ofstream(dir + "/settings.json") << content;
+        EXPECT_FALSE(store.load("settings.json")) << content;
+    }
+    std::filesystem::remove_all(dir);
+}

@@ -1,5 +1,0 @@
-#include "engine/engine.h"
-
-#include <gtest/gtest.h>
-
-TEST(Smoke, Builds) { SUCCEED(); }
