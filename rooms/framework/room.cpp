@@ -217,6 +217,18 @@ void Room::putInSlot(const std::string& item) {
     n.h = s.h;
 }
 
+void Room::putAt(const std::string& item, eng::Point centre, double w, double h) {
+    eng::Node& n = get(item);
+    n.x = centre.x;
+    n.y = centre.y;
+    n.w = w;
+    n.h = h;
+}
+
+void Room::setHighlight(const std::string& item, bool on) {
+    get(item).exposure = on ? kHighlight : 0;
+}
+
 void Room::setFlag(bool value) {
     if (!puzzle_.flag.empty())
         globals().flags[puzzle_.flag] = value;
@@ -256,6 +268,8 @@ void Room::attach(eng::Node& n, eng::TouchHandler fn) {
 void Room::attachHandlers() {
     // The tiles step on taps; their handlers belong to the puzzle's objects.
     for (std::size_t k = 0; k < puzzle_.tiles.size(); ++k) {
+        if (!puzzle_.tiles[k].takesTaps)
+            continue;
         if (auto n = puzzle_.tiles[k].node.lock()) {
             int index = static_cast<int>(k) + 1;
             attached_.emplace_back(n, n->addTapHandler([this, index](eng::TouchEvent&) {
@@ -319,6 +333,7 @@ void Room::detachHandlers() {
 }
 
 void Room::onObjectTouched(const std::string& name, const eng::TouchEvent& ev) {
+    touchPoint_ = ev.pos;
     for (auto& r : rows_) {
         if (r.on != name || !r.where.holds(ev.pos))
             continue;

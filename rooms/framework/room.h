@@ -65,6 +65,7 @@ struct Tile {
     int length = 1;
     std::function<void(int pos)> look;         // takes the look of entry pos
     std::function<int(int pos)> next;          // the entry after pos (default: pos + 1, wrapping)
+    bool takesTaps = true; // false: a fixed tile that shows its entry and never steps
 };
 
 struct SolutionEntry {
@@ -145,6 +146,12 @@ class Room : public eng::Scene {
     void recomputeFlag();
     // Puts an item back into its slot at its table size.
     void putInSlot(const std::string& item);
+    // Places an item elsewhere (a cell of a grid), centred on `centre` at w x h.
+    void putAt(const std::string& item, eng::Point centre, double w, double h);
+    // Highlight 1.2 or 0, leaving `selected` as it is.
+    void setHighlight(const std::string& item, bool on);
+    // Where the touch being handled by a row ended.
+    eng::Point touchPoint() const { return touchPoint_; }
     eng::Point slotCentre(int slot) const;
 
   protected:
@@ -205,6 +212,7 @@ class Room : public eng::Scene {
     std::vector<Row> rows_;
     Puzzle puzzle_;
     int pieceCount_ = 0;
+    eng::Point touchPoint_;
     std::vector<std::pair<eng::NodeRef, eng::HandlerId>> attached_;
     int keyListener_ = 0;
 };

@@ -62,6 +62,23 @@ BuiltTile symbolTile(double x, double y, std::vector<std::string> list, double s
     return {n, t};
 }
 
+BuiltTile fixedTile(BuiltTile t, int pos) {
+    t.tile.listPos = pos;
+    if (t.tile.look)
+        t.tile.look(pos);
+    t.tile.takesTaps = false;
+    return t;
+}
+
+eng::NodePtr roundTile(double x, double y, eng::Color fill) {
+    auto n = eng::newRoundRect(x, y, 50, 50, 10);
+    n->fill = fill;
+    n->stroke = kTileOutline;
+    n->strokeWidth = 2;
+    n->blend = eng::Blend::Add;
+    return n;
+}
+
 BuiltTile rotationTile(eng::NodePtr node, int length, double step) {
     Tile t;
     t.node = node;

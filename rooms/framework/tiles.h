@@ -35,6 +35,11 @@ BuiltTile colourTile(double x, double y, std::vector<eng::Color> colours,
 // A text tile over a symbol list; starts at entry 1 unless `initialText` is given.
 BuiltTile symbolTile(double x, double y, std::vector<std::string> list, double size = 33,
                      eng::Color colour = kWhite, std::optional<std::string> initialText = {});
+// A tile that shows entry `pos` of its list for good: it takes no taps and never steps.
+BuiltTile fixedTile(BuiltTile t, int pos);
+// The standard tile shape: a rounded square 50x50 (radius 10) with the tile outline and
+// additive blending, filled with `fill`.
+eng::NodePtr roundTile(double x, double y, eng::Color fill);
 // A tile that turns by `step` degrees on every tap, over `length` entries.
 BuiltTile rotationTile(eng::NodePtr node, int length, double step);
 // A tile with pictures lying on it: entry 1 shows none (when firstIsEmpty), entry k the
@@ -54,6 +59,14 @@ struct Panel {
     void addTile(BuiltTile t) {
         group->insert(t.node);
         puzzle.tiles.push_back(std::move(t.tile));
+    }
+    // Picture tiles: all the tiles first, then every tile's pictures above them, in order.
+    void addPictureTiles(std::vector<PictureTile> tiles) {
+        for (auto& t : tiles)
+            addTile(t.base);
+        for (auto& t : tiles)
+            for (auto& p : t.pictures)
+                group->insert(p);
     }
 };
 

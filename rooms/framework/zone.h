@@ -28,6 +28,21 @@ struct Where {
     }
 };
 
+// A cell of a grid drawn on a view: its hot zone and the point on which whatever is placed in
+// it is centred.
+struct Cell {
+    Zone zone;
+    eng::Point centre;
+};
+
+// The number (from 1) of the first cell holding p; 0 when p lies in none (a gap, an edge).
+inline int cellAt(const std::vector<Cell>& cells, eng::Point p) {
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        if (cells[k].zone.contains(p))
+            return static_cast<int>(k) + 1;
+    return 0;
+}
+
 // zone(25, 150, 260, 310) is x 25-150, y 260-310.
 inline Where zone(double x1, double x2, double y1, double y2) { return {{{x1, x2, y1, y2}}}; }
 inline Where zones(std::vector<Zone> zs) { return {std::move(zs)}; }

@@ -1,0 +1,89 @@
+// Room 58: two letters found on the main view are placed, one at a time, into the right cells
+// of a three-by-three grid on view b; the door then opens by itself.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level58art.h"
+#include "shell/sfx.h"
+
+namespace game {
+
+using namespace room;
+
+class Level58 : public Room {
+  public:
+    Level58() : Room(58) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"room_58_a.jpg",
+                 "a note pinned on the wall: a three-by-three grid with \"A\" in the left cell "
+                 "of the middle row and \"E\" in the centre cell, the other cells empty"},
+                {"room_58_b.jpg",
+                 "a three-by-three grid of empty cells painted at the left edge (x 0-73, "
+                 "y 70-160), three rows of three cells split by thin lines"}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level58art::getMainRoom());
+        addViews(level58art::getDoorOpen());
+        addHomeKey();
+        addBriefcase(level58art::getBriefcase());
+    }
+
+    std::vector<Row> rows() override {
+        return {
+            {1,
+             "a",
+             zones({{85, 180, 275, 350}, {200, 270, 275, 340}}),
+             {},
+             sound,
+             {hide("a"), showItem("charA"), showItem("charE"), show("b")}},
+            // Sound only when the door opens, which the placing itself decides.
+            {2, "b", anywhere, {}, silent, {run([](Room& r) { placeLetters(r); })}},
+            {3, "c", zone(100, 210, 70, 250), {}, sound, {advance()}},
+        };
+    }
+
+    std::vector<std::string> resetSet() override { return {"a", "b", "c"}; }
+
+  private:
+    static constexpr int kCellOfA = 4, kCellOfE = 5;
+    static constexpr double kPlacedSize = 20;
+
+    // The grid position of a letter: 0 in its slot, else the cell it sits in.
+    static int& pos(Room& r, const std::string& letter) { return r.counter("pos of " + letter); }
+
+    // The selected letter goes into the cell under the finger, or back to its slot when the
+    // touch is in no cell; then the grid is judged.
+    static void placeLetters(Room& r) {
+        for (const char* letter : {"charA", "charE"}) {
+            if (!r.isSelected(letter))
+                continue;
+            if (int cell = cellAt(level58art::getGrid(), r.touchPoint())) {
+                r.setHighlight(letter, false); // it stays selected
+                r.putAt(letter, level58art::getGrid()[cell - 1].centre, kPlacedSize, kPlacedSize);
+                pos(r, letter) = cell;
+            } else {
+                pos(r, letter) = 0;
+                r.putInSlot(letter);
+            }
+            break;
+        }
+        if (pos(r, "charA") == kCellOfA && pos(r, "charE") == kCellOfE) {
+            sfx::playTouchSound();
+            r.setVisible("b", false);
+            r.setVisible("c", true);
+        } else if (pos(r, "charA") != 0 && pos(r, "charE") != 0) {
+            // A wrong second letter sends both back.
+            for (const char* letter : {"charA", "charE"}) {
+                pos(r, letter) = 0;
+                r.putInSlot(letter);
+                r.setHighlight(letter, false);
+            }
+        }
+    }
+};
+
+REGISTER_ROOM(58, Level58);
+
+} // namespace game
