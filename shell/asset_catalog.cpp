@@ -114,6 +114,8 @@ struct Collector {
         }
         for (auto& [file, text] : r.clues())
             entry(r.art(file)).clues.push_back(text);
+        for (auto& s : r.alsoDrawnAt())
+            picture(r.art(s.file), s.w, s.h, r.number());
     }
 };
 

@@ -168,6 +168,13 @@ class Room : public eng::Scene {
     // Clues that the room's pictures carry, as (picture file, text) pairs, for the pictures
     // the game generates for itself.
     virtual std::vector<std::pair<std::string, std::string>> clues() const { return {}; }
+    // Sizes at which the room also draws some of its pictures besides the size it builds them
+    // at (a letter shrunk into a grid cell), for the list of assets.
+    struct DrawnSize {
+        std::string file; // under the room's art folder
+        double w = 0, h = 0;
+    };
+    virtual std::vector<DrawnSize> alsoDrawnAt() const { return {}; }
 
   protected:
 

@@ -22,6 +22,10 @@ class Level58 : public Room {
                  "y 70-160), three rows of three cells split by thin lines"}};
     }
 
+    std::vector<DrawnSize> alsoDrawnAt() const override {
+        return {{"A.png", kPlacedSize, kPlacedSize}, {"E.png", kPlacedSize, kPlacedSize}};
+    }
+
   protected:
     void build() override {
         addViews(level58art::getMainRoom());
