@@ -1,0 +1,374 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace eng {
+
+namespace {
+
+bool isComposite(Blend b) {
+    return b != Blend::Normal && b != Blend::Add;
+}
+
+Uint8 byte(double v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+}
+
+// A fill colour as drawn: exposed, and composited with itself when the node asks for an
+// image blend.
+SDL_Color drawnColour(const Color& c, const Node& n, double alpha) {
+    auto channel = [&](double v) {
+        if (isComposite(n.blend))
+            v = blendChannel(n.blend, v, v);
+        return byte(exposed(v, n.exposure));
+    };
+    return {channel(c.r), channel(c.g), channel(c.b), byte(alpha)};
+}
+
+SDL_BlendMode modeOf(const Node& n) {
+    return n.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+bool rotated(const Affine& t) {
+    return std::abs(t.b) > 1e-9 || std::abs(t.c) > 1e-9 || t.a <= 0;
+}
+
+int roundPx(double v) {
+    return static_cast<int>(std::lround(v));
+}
+
+std::string baseName(const std::string& file) {
+    auto slash = file.find_last_of('/');
+    return slash == std::string::npos ? file : file.substr(slash + 1);
+}
+
+Rect grown(const Rect& r, double by) {
+    return {r.xmin - by, r.ymin - by, r.xmax + by, r.ymax + by};
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), cache_(renderer) {}
+
+void Renderer::draw(Node& root, const Viewport& v) {
+    viewport_ = v;
+    variant_ = v.scale >= 4 ? 4 : v.scale >= 2 ? 2 : 1;
+    cache_.beginFrame();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipSet_ = false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    State s;
+    s.toPixels = {v.scale, 0, 0, v.scale, v.offsetX, v.offsetY};
+    s.clip = {v.contentLeft(), v.contentTop(), v.contentWidth(), v.contentHeight()};
+    SDL_Rect whole{0, 0, v.outW, v.outH};
+    if (SDL_IntersectRect(&s.clip, &whole, &s.clip))
+        drawNode(root, s);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipSet_ = false;
+    cache_.endFrame();
+}
+
+void Renderer::setClip(const SDL_Rect& r) {
+    if (clipSet_ && SDL_RectEquals(&r, &currentClip_))
+        return;
+    SDL_RenderSetClipRect(renderer_, &r);
+    currentClip_ = r;
+    clipSet_ = true;
+}
+
+void Renderer::drawChildren(Node& n, const State& s) {
+    for (const NodePtr& c : n.children())
+        drawNode(*c, s);
+}
+
+void Renderer::drawNode(Node& n, const State& parent) {
+    if (!n.visible)
+        return;
+    State s = parent;
+    s.alpha = parent.alpha * n.alpha;
+    if (s.alpha <= 0)
+        return;
+    if (n.kind == Kind::Scroll) {
+        Affine own = parent.toPixels * Affine::translate(n.x, n.y);
+        Point a = own.apply({0, 0}), b = own.apply({n.w, n.h});
+        SDL_Rect view{roundPx(std::min(a.x, b.x)), roundPx(std::min(a.y, b.y)), 0, 0};
+        view.w = roundPx(std::max(a.x, b.x)) - view.x;
+        view.h = roundPx(std::max(a.y, b.y)) - view.y;
+        if (!SDL_IntersectRect(&parent.clip, &view, &s.clip))
+            return; // nothing of it can be seen
+        s.toPixels = parent.toPixels * Affine::translate(n.x - n.scrollX, n.y - n.scrollY);
+        drawChildren(n, s);
+        return;
+    }
+    s.toPixels = parent.toPixels * n.localTransform();
+    switch (n.kind) {
+    case Kind::Group:
+        drawChildren(n, s);
+        return;
+    case Kind::Image:
+        drawImage(n, s);
+        break;
+    case Kind::Text:
+        drawText(n, s);
+        break;
+    case Kind::Line:
+        drawLine(n, s);
+        break;
+    case Kind::Rect:
+    case Kind::RoundRect:
+    case Kind::Circle:
+        drawShape(n, s);
+        break;
+    case Kind::Scroll:
+        break;
+    }
+    drawChildren(n, s); // leaves have no children as a rule; draw any all the same
+}
+
+void Renderer::copyTexture(SDL_Texture* tex, const Rect& box, const State& s, int exactW,
+                           int exactH) {
+    setClip(s.clip);
+    const Affine& t = s.toPixels;
+    if (!rotated(t)) {
+        // Whole-pixel edges: crisp, and the same on every renderer.
+        int x0 = roundPx(t.e + t.a * box.xmin), y0 = roundPx(t.f + t.d * box.ymin);
+        int x1 = exactW ? x0 + exactW : roundPx(t.e + t.a * box.xmax);
+        int y1 = exactH ? y0 + exactH : roundPx(t.f + t.d * box.ymax);
+        if (x1 <= x0 || y1 <= y0)
+            return;
+        SDL_Rect d{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderCopy(renderer_, tex, nullptr, &d);
+        return;
+    }
+    const double sc = std::hypot(t.a, t.b);
+    const double angle = std::atan2(t.b, t.a) * 180 / std::numbers::pi;
+    Point o = t.apply({0, 0});
+    SDL_FRect d{float(o.x + box.xmin * sc), float(o.y + box.ymin * sc),
+                float((box.xmax - box.xmin) * sc), float((box.ymax - box.ymin) * sc)};
+    SDL_FPoint centre{float(-box.xmin * sc), float(-box.ymin * sc)};
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &d, angle, &centre, SDL_FLIP_NONE);
+}
+
+void Renderer::fillBox(const Rect& box, const State& s, SDL_Color c, SDL_BlendMode mode) {
+    if (c.a == 0)
+        return;
+    setClip(s.clip);
+    const Affine& t = s.toPixels;
+    SDL_SetRenderDrawBlendMode(
+        renderer_, c.a == 255 && mode == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : mode);
+    if (!rotated(t)) {
+        int x0 = roundPx(t.e + t.a * box.xmin), y0 = roundPx(t.f + t.d * box.ymin);
+        int x1 = roundPx(t.e + t.a * box.xmax), y1 = roundPx(t.f + t.d * box.ymax);
+        if (x1 <= x0 || y1 <= y0)
+            return;
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderFillRect(renderer_, &r);
+        return;
+    }
+    const Point corners[4] = {t.apply({box.xmin, box.ymin}), t.apply({box.xmax, box.ymin}),
+                              t.apply({box.xmax, box.ymax}), t.apply({box.xmin, box.ymax})};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = {{float(corners[i].x), float(corners[i].y)}, c, {0, 0}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void Renderer::strokeBox(const Rect& box, double width, const State& s, SDL_Color c,
+                         SDL_BlendMode mode) {
+    const Rect out = grown(box, width / 2), in = grown(box, -width / 2);
+    if (in.xmax <= in.xmin || in.ymax <= in.ymin) {
+        fillBox(out, s, c, mode);
+        return;
+    }
+    fillBox({out.xmin, out.ymin, out.xmax, in.ymin}, s, c, mode);
+    fillBox({out.xmin, in.ymax, out.xmax, out.ymax}, s, c, mode);
+    fillBox({out.xmin, in.ymin, in.xmin, in.ymax}, s, c, mode);
+    fillBox({in.xmax, in.ymin, out.xmax, in.ymax}, s, c, mode);
+}
+
+void Renderer::drawImage(Node& n, const State& s) {
+    PictureRequest r;
+    r.file = &n.file;
+    r.blend = isComposite(n.blend) ? n.blend : Blend::Normal;
+    r.exposure = n.exposure;
+    r.variant = variant_;
+    const CachedTexture& t = cache_.picture(r);
+    if (!t.tex) {
+        drawPlaceholder(n, s, n.file);
+        return;
+    }
+    SDL_BlendMode mode = modeOf(n);
+    if (mode == SDL_BLENDMODE_BLEND && t.opaque && s.alpha >= 1)
+        mode = SDL_BLENDMODE_NONE;
+    SDL_SetTextureBlendMode(t.tex, mode);
+    SDL_SetTextureColorMod(t.tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t.tex, byte(s.alpha));
+    copyTexture(t.tex, n.localBox(), s);
+    if (n.stroke && n.strokeWidth > 0)
+        strokeBox(n.localBox(), n.strokeWidth, s, drawnColour(*n.stroke, n, s.alpha), modeOf(n));
+}
+
+void Renderer::drawShape(Node& n, const State& s) {
+    const Rect box = n.localBox();
+    const double sc = std::hypot(s.toPixels.a, s.toPixels.b);
+    const double bw = (box.xmax - box.xmin) * sc, bh = (box.ymax - box.ymin) * sc;
+    if (bw <= 0 || bh <= 0)
+        return;
+    const double radius = n.kind == Kind::RoundRect ? n.cornerRadius * sc : 0;
+    const SDL_BlendMode mode = modeOf(n);
+
+    if (n.pictureFill) {
+        PictureRequest r;
+        r.file = &n.pictureFill->file;
+        r.file2 = &n.pictureFill->file2;
+        r.blend = isComposite(n.pictureFill->blend) ? n.pictureFill->blend : Blend::Normal;
+        r.exposure = n.exposure;
+        r.variant = variant_;
+        if (n.kind != Kind::Rect) {
+            r.maskKind = n.kind;
+            r.maskW = static_cast<int>(std::ceil(bw));
+            r.maskH = static_cast<int>(std::ceil(bh));
+            r.maskRadius = radius;
+        }
+        const CachedTexture& t = cache_.picture(r);
+        if (!t.tex) {
+            drawPlaceholder(n, s, n.pictureFill->file);
+            return;
+        }
+        SDL_SetTextureBlendMode(t.tex, mode == SDL_BLENDMODE_BLEND && t.opaque && s.alpha >= 1
+                                           ? SDL_BLENDMODE_NONE
+                                           : mode);
+        SDL_SetTextureColorMod(t.tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t.tex, byte(s.alpha));
+        copyTexture(t.tex, box, s);
+    } else if (n.kind == Kind::Rect) {
+        fillBox(box, s, drawnColour(n.fill, n, s.alpha), mode);
+    } else {
+        const int w = static_cast<int>(std::ceil(bw)), h = static_cast<int>(std::ceil(bh));
+        const CachedTexture& t = cache_.mask(w, h, {n.kind, bw, bh, radius, 0});
+        if (t.tex) {
+            SDL_Color c = drawnColour(n.fill, n, s.alpha);
+            SDL_SetTextureBlendMode(t.tex, mode);
+            SDL_SetTextureColorMod(t.tex, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(t.tex, c.a);
+            const double cx = (box.xmin + box.xmax) / 2, cy = (box.ymin + box.ymax) / 2;
+            const double hw = w / sc / 2, hh = h / sc / 2;
+            copyTexture(t.tex, {cx - hw, cy - hh, cx + hw, cy + hh}, s);
+        }
+    }
+
+    if (!n.stroke || n.strokeWidth <= 0)
+        return;
+    const SDL_Color c = drawnColour(*n.stroke, n, s.alpha);
+    if (n.kind == Kind::Rect) {
+        strokeBox(box, n.strokeWidth, s, c, mode);
+        return;
+    }
+    const double sw = n.strokeWidth * sc;
+    const int w = static_cast<int>(std::ceil(bw + sw)) + 2;
+    const int h = static_cast<int>(std::ceil(bh + sw)) + 2;
+    const CachedTexture& t = cache_.mask(w, h, {n.kind, bw, bh, radius, sw});
+    if (!t.tex)
+        return;
+    SDL_SetTextureBlendMode(t.tex, mode);
+    SDL_SetTextureColorMod(t.tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t.tex, c.a);
+    const double cx = (box.xmin + box.xmax) / 2, cy = (box.ymin + box.ymax) / 2;
+    const double hw = w / sc / 2, hh = h / sc / 2;
+    copyTexture(t.tex, {cx - hw, cy - hh, cx + hw, cy + hh}, s);
+}
+
+void Renderer::drawText(Node& n, const State& s) {
+    if (n.text.empty() || n.fontSize <= 0)
+        return;
+    const double sc = std::hypot(s.toPixels.a, s.toPixels.b);
+    const int px = std::max(1, roundPx(n.fontSize * sc));
+    const CachedTexture& t = cache_.text(n.text, px);
+    if (!t.tex)
+        return;
+    const Rect box = n.localBox();
+    const double cx = (box.xmin + box.xmax) / 2, cy = (box.ymin + box.ymax) / 2;
+    const double hw = t.w / sc / 2, hh = t.h / sc / 2;
+    SDL_Color c = drawnColour(n.fill, n, s.alpha);
+    SDL_SetTextureBlendMode(t.tex, modeOf(n));
+    SDL_SetTextureColorMod(t.tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t.tex, c.a);
+    copyTexture(t.tex, {cx - hw, cy - hh, cx + hw, cy + hh}, s, t.w, t.h);
+}
+
+void Renderer::drawLine(Node& n, const State& s) {
+    const Color& colour = n.stroke ? *n.stroke : n.fill;
+    const SDL_Color c = drawnColour(colour, n, s.alpha);
+    if (c.a == 0)
+        return;
+    const double sc = std::hypot(s.toPixels.a, s.toPixels.b);
+    const double width = std::max(1.0, (n.strokeWidth > 0 ? n.strokeWidth : 1) * sc);
+    const Point p0 = s.toPixels.apply({0, 0}), p1 = s.toPixels.apply(n.lineEnd);
+    setClip(s.clip);
+    SDL_SetRenderDrawBlendMode(
+        renderer_, c.a == 255 && modeOf(n) == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : modeOf(n));
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const int thick = std::max(1, roundPx(width));
+    if (std::abs(p0.y - p1.y) < 1e-6 || std::abs(p0.x - p1.x) < 1e-6) {
+        SDL_Rect r;
+        if (std::abs(p0.y - p1.y) < 1e-6) {
+            r.x = roundPx(std::min(p0.x, p1.x));
+            r.w = std::max(1, roundPx(std::max(p0.x, p1.x)) - r.x);
+            r.y = static_cast<int>(std::floor(p0.y - width / 2 + 0.5));
+            r.h = thick;
+        } else {
+            r.y = roundPx(std::min(p0.y, p1.y));
+            r.h = std::max(1, roundPx(std::max(p0.y, p1.y)) - r.y);
+            r.x = static_cast<int>(std::floor(p0.x - width / 2 + 0.5));
+            r.w = thick;
+        }
+        SDL_RenderFillRect(renderer_, &r);
+        return;
+    }
+    const double dx = p1.x - p0.x, dy = p1.y - p0.y, len = std::hypot(dx, dy);
+    const double nx = -dy / len * width / 2, ny = dx / len * width / 2;
+    SDL_Vertex v[4] = {{{float(p0.x + nx), float(p0.y + ny)}, c, {0, 0}},
+                       {{float(p1.x + nx), float(p1.y + ny)}, c, {0, 0}},
+                       {{float(p1.x - nx), float(p1.y - ny)}, c, {0, 0}},
+                       {{float(p0.x - nx), float(p0.y - ny)}, c, {0, 0}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+// A missing picture: a grey box of its size, outlined, with the file's name in it.
+void Renderer::drawPlaceholder(Node& n, const State& s, const std::string& file) {
+    const Rect box = n.localBox();
+    const double w = box.xmax - box.xmin, h = box.ymax - box.ymin;
+    if (w <= 0 || h <= 0)
+        return;
+    fillBox(box, s, {128, 128, 128, byte(s.alpha)}, SDL_BLENDMODE_BLEND);
+    strokeBox(grown(box, -0.5), 1, s, {70, 70, 70, byte(s.alpha)}, SDL_BLENDMODE_BLEND);
+    const double sc = std::hypot(s.toPixels.a, s.toPixels.b);
+    const int px = std::max(1, roundPx(std::clamp(h * 0.3, 4.0, 10.0) * sc));
+    const CachedTexture& t = cache_.text(baseName(file), px);
+    if (!t.tex)
+        return;
+    State inside = s;
+    if (!rotated(s.toPixels)) {
+        const Affine& a = s.toPixels;
+        SDL_Rect r{roundPx(a.e + a.a * box.xmin), roundPx(a.f + a.d * box.ymin), 0, 0};
+        r.w = roundPx(a.e + a.a * box.xmax) - r.x;
+        r.h = roundPx(a.f + a.d * box.ymax) - r.y;
+        if (!SDL_IntersectRect(&s.clip, &r, &inside.clip))
+            return;
+    }
+    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t.tex, 20, 20, 20);
+    SDL_SetTextureAlphaMod(t.tex, byte(s.alpha));
+    const double cx = (box.xmin + box.xmax) / 2, cy = (box.ymin + box.ymax) / 2;
+    const double hw = t.w / sc / 2, hh = t.h / sc / 2;
+    copyTexture(t.tex, {cx - hw, cy - hh, cx + hw, cy + hh}, inside, t.w, t.h);
+}
+
+} // namespace eng

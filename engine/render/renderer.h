@@ -1,0 +1,60 @@
+#pragma once
+// Draws the engine's stage (the scene layer, then the overlays) onto any SDL_Renderer, at a
+// scale, letterboxed into the output. Shared by the desktop window and headless screenshots.
+
+#include "engine/display/node.h"
+#include "engine/render/texture_cache.h"
+#include "engine/render/viewport.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+namespace eng {
+
+class Renderer {
+  public:
+    explicit Renderer(SDL_Renderer* renderer);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears the whole output to black and draws `root` into the viewport's content area.
+    // Does not present.
+    void draw(Node& root, const Viewport& viewport);
+
+    TextureCache& cache() { return cache_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+
+  private:
+    struct State {
+        Affine toPixels; // node frame -> output pixels
+        double alpha = 1;
+        SDL_Rect clip{};
+    };
+
+    void drawNode(Node& n, const State& parent);
+    void drawChildren(Node& n, const State& s);
+    void drawImage(Node& n, const State& s);
+    void drawShape(Node& n, const State& s);
+    void drawText(Node& n, const State& s);
+    void drawLine(Node& n, const State& s);
+    void drawPlaceholder(Node& n, const State& s, const std::string& file);
+
+    // A texture onto the node-local rectangle `box` (points), rotated with the node.
+    // exactW/exactH: draw at that pixel size (texts), unscaled.
+    void copyTexture(SDL_Texture* tex, const Rect& box, const State& s, int exactW = 0,
+                     int exactH = 0);
+    // A solid quad onto the node-local rectangle `box` with the current draw colour.
+    void fillBox(const Rect& box, const State& s, SDL_Color c, SDL_BlendMode mode);
+    void strokeBox(const Rect& box, double width, const State& s, SDL_Color c, SDL_BlendMode mode);
+    void setClip(const SDL_Rect& r);
+
+    SDL_Renderer* renderer_;
+    TextureCache cache_;
+    Viewport viewport_;
+    int variant_ = 1;
+    SDL_Rect currentClip_{};
+    bool clipSet_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,241 @@
+#include "engine/render/texture_cache.h"
+
+#include "engine/assets.h"
+#include "engine/display/text_metrics.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace eng {
+
+void reportMissingPicture(const std::string& file) {
+    static std::mutex m;
+    static std::set<std::string> named;
+    std::lock_guard<std::mutex> lock(m);
+    if (named.insert(file).second)
+        std::fprintf(stderr, "fiftyrooms: missing picture %s\n", file.c_str());
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
+    : renderer_(renderer), budget_(budgetBytes) {
+    key_.reserve(256);
+    if (!TTF_WasInit())
+        TTF_Init();
+}
+
+TextureCache::~TextureCache() {
+    clear();
+    for (auto& [size, f] : fonts_)
+        TTF_CloseFont(f);
+}
+
+void TextureCache::clear() {
+    for (auto& [k, e] : entries_)
+        if (e.tex) {
+            SDL_DestroyTexture(e.tex);
+            ++stats_.texturesFreed;
+        }
+    entries_.clear();
+    stats_.liveTextures = 0;
+    stats_.bytes = 0;
+}
+
+CachedTexture& TextureCache::lookup(bool& fresh) {
+    auto it = entries_.find(key_);
+    fresh = it == entries_.end();
+    if (fresh)
+        it = entries_.emplace(key_, CachedTexture{}).first;
+    it->second.lastUsed = frame_;
+    return it->second;
+}
+
+void TextureCache::store(CachedTexture& entry, SDL_Surface* surface) {
+    if (!surface)
+        return;
+    entry.opaque = isOpaque(surface);
+    SDL_Surface* upload = surface;
+    if (entry.opaque) // opaque pictures copy without blending, much faster in software
+        upload = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
+    entry.tex = SDL_CreateTextureFromSurface(renderer_, upload ? upload : surface);
+    if (upload && upload != surface)
+        SDL_FreeSurface(upload);
+    if (!entry.tex)
+        return;
+    SDL_SetTextureScaleMode(entry.tex, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(entry.tex, SDL_BLENDMODE_BLEND);
+    entry.w = surface->w;
+    entry.h = surface->h;
+    entry.bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
+    stats_.bytes += entry.bytes;
+    ++stats_.texturesMade;
+    ++stats_.liveTextures;
+}
+
+// The picture at the wanted variant, else at the nearest smaller one that exists.
+SDL_Surface* TextureCache::loadPicture(const std::string& file, int variant) {
+    for (int v : {4, 2, 1}) {
+        if (v > variant)
+            continue;
+        std::string path = assetRoot() + variantName(file, v);
+        if (SDL_Surface* raw = IMG_Load(path.c_str())) {
+            SDL_Surface* argb = toArgb(raw);
+            SDL_FreeSurface(raw);
+            if (argb)
+                return argb;
+        }
+    }
+    return nullptr;
+}
+
+const CachedTexture& TextureCache::picture(const PictureRequest& r) {
+    const bool composite = r.blend != Blend::Normal && r.blend != Blend::Add;
+    const bool masked = r.maskKind != Kind::Rect && r.maskW > 0 && r.maskH > 0;
+    key_.clear();
+    key_ += "P";
+    key_ += char('0' + r.variant);
+    if (composite) {
+        key_ += char('a' + static_cast<int>(r.blend));
+        if (r.file2 && !r.file2->empty() && *r.file2 != *r.file) {
+            key_ += *r.file2;
+            key_ += '\n';
+        }
+    }
+    if (r.exposure != 0) {
+        key_ += 'e';
+        key_ += std::to_string(std::lround(r.exposure * 1000));
+    }
+    if (masked) {
+        key_ += r.maskKind == Kind::Circle ? 'c' : 'r';
+        key_ += std::to_string(r.maskW);
+        key_ += 'x';
+        key_ += std::to_string(r.maskH);
+        key_ += 'r';
+        key_ += std::to_string(std::lround(r.maskRadius * 100));
+    }
+    key_ += '|';
+    key_ += *r.file;
+    bool fresh = false;
+    CachedTexture& e = lookup(fresh);
+    if (!fresh)
+        return e;
+    SDL_Surface* s = loadPicture(*r.file, r.variant);
+    if (!s) {
+        reportMissingPicture(*r.file);
+        return e;
+    }
+    if (composite) {
+        SDL_Surface* lower = nullptr;
+        if (r.file2 && !r.file2->empty() && *r.file2 != *r.file) {
+            lower = loadPicture(*r.file2, r.variant);
+            if (!lower)
+                reportMissingPicture(*r.file2);
+        } else {
+            lower = SDL_DuplicateSurface(s);
+        }
+        if (lower) {
+            blendOver(s, lower, r.blend);
+            SDL_FreeSurface(lower);
+        }
+    }
+    applyExposure(s, r.exposure);
+    if (masked) {
+        SDL_Surface* sized = scaledTo(s, r.maskW, r.maskH);
+        SDL_FreeSurface(s);
+        s = sized;
+        if (s)
+            applyShapeMask(s, {r.maskKind, double(r.maskW), double(r.maskH), r.maskRadius, 0});
+    }
+    store(e, s);
+    if (s)
+        SDL_FreeSurface(s);
+    return e;
+}
+
+const CachedTexture& TextureCache::mask(int w, int h, const ShapeSpec& shape) {
+    key_.clear();
+    key_ += "M";
+    key_ += char('0' + static_cast<int>(shape.kind));
+    for (double v : {double(w), double(h), shape.bw, shape.bh, shape.radius, shape.strokeWidth}) {
+        key_ += std::to_string(std::lround(v * 100));
+        key_ += ',';
+    }
+    bool fresh = false;
+    CachedTexture& e = lookup(fresh);
+    if (fresh) {
+        SDL_Surface* s = shapeMask(w, h, shape);
+        store(e, s);
+        if (s)
+            SDL_FreeSurface(s);
+    }
+    return e;
+}
+
+TTF_Font* TextureCache::font(int pixelSize) {
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end())
+        return it->second;
+    TTF_Font* f = TTF_OpenFont(systemFontPath().c_str(), pixelSize);
+    if (!f)
+        std::fprintf(stderr, "fiftyrooms: cannot open the system font %s\n",
+                     systemFontPath().c_str());
+    fonts_[pixelSize] = f;
+    return f;
+}
+
+const CachedTexture& TextureCache::text(const std::string& text, int pixelSize) {
+    key_.clear();
+    key_ += "T";
+    key_ += std::to_string(pixelSize);
+    key_ += '|';
+    key_ += text;
+    bool fresh = false;
+    CachedTexture& e = lookup(fresh);
+    if (fresh && !text.empty() && pixelSize > 0) {
+        if (TTF_Font* f = font(pixelSize)) {
+            SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (s) {
+                SDL_Surface* argb = toArgb(s);
+                SDL_FreeSurface(s);
+                if (argb) {
+                    store(e, argb);
+                    e.opaque = false;
+                    SDL_FreeSurface(argb);
+                }
+            }
+        }
+    }
+    return e;
+}
+
+void TextureCache::endFrame() {
+    if (stats_.bytes <= budget_)
+        return;
+    std::vector<std::pair<std::uint64_t, const std::string*>> old;
+    for (auto& [k, e] : entries_)
+        if (e.tex && e.lastUsed < frame_)
+            old.emplace_back(e.lastUsed, &k);
+    std::sort(old.begin(), old.end());
+    std::vector<std::string> drop;
+    std::size_t bytes = stats_.bytes;
+    for (auto& [used, k] : old) {
+        if (bytes <= budget_ * 3 / 4)
+            break;
+        bytes -= entries_[*k].bytes;
+        drop.push_back(*k);
+    }
+    for (auto& k : drop) {
+        auto it = entries_.find(k);
+        SDL_DestroyTexture(it->second.tex);
+        stats_.bytes -= it->second.bytes;
+        --stats_.liveTextures;
+        ++stats_.texturesFreed;
+        entries_.erase(it);
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,87 @@
+#pragma once
+// Textures made once and kept: pictures (by file, variant and effect), shape masks and texts.
+// A frame that draws what the previous one drew makes and uploads nothing. Textures not drawn
+// lately are released when the cache grows past its budget.
+
+#include "engine/display/node.h"
+#include "engine/render/pixel_effects.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+namespace eng {
+
+struct CachedTexture {
+    SDL_Texture* tex = nullptr; // null for a missing picture
+    int w = 0, h = 0;           // pixels
+    bool opaque = false;
+    std::size_t bytes = 0;
+    std::uint64_t lastUsed = 0;
+};
+
+// A picture as drawn: `file` composited over `file2` (itself when empty) by `blend`
+// (Normal: no composite), with an exposure, optionally masked to a shape drawn at
+// maskW x maskH pixels.
+struct PictureRequest {
+    const std::string* file = nullptr;
+    const std::string* file2 = nullptr;
+    Blend blend = Blend::Normal;
+    double exposure = 0;
+    int variant = 1; // 1, 2 or 4
+    Kind maskKind = Kind::Rect;
+    int maskW = 0, maskH = 0;
+    double maskRadius = 0; // pixels
+};
+
+struct CacheStats {
+    std::uint64_t texturesMade = 0; // since the cache was made
+    std::uint64_t texturesFreed = 0;
+    std::size_t liveTextures = 0;
+    std::size_t bytes = 0;
+};
+
+class TextureCache {
+  public:
+    explicit TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = 256u << 20);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Null texture when the picture (every variant of it) is missing.
+    const CachedTexture& picture(const PictureRequest& r);
+    // A white mask of a shape (alpha = coverage), to be tinted by colour modulation.
+    const CachedTexture& mask(int w, int h, const ShapeSpec& shape);
+    // A text in white at a pixel size, to be tinted; null texture for an empty text.
+    const CachedTexture& text(const std::string& text, int pixelSize);
+
+    // Frames: textures drawn in the current frame are never released by endFrame.
+    void beginFrame() { ++frame_; }
+    void endFrame();
+    void clear();
+    const CacheStats& stats() const { return stats_; }
+
+  private:
+    CachedTexture& lookup(bool& fresh);
+    void store(CachedTexture& entry, SDL_Surface* surface);
+    SDL_Surface* loadPicture(const std::string& file, int variant);
+    TTF_Font* font(int pixelSize);
+
+    SDL_Renderer* renderer_;
+    std::size_t budget_;
+    std::uint64_t frame_ = 0;
+    std::string key_; // scratch key, reused so that lookups do not allocate
+    std::unordered_map<std::string, CachedTexture> entries_;
+    std::map<int, TTF_Font*> fonts_;
+    CacheStats stats_;
+};
+
+// Names a missing picture on standard error, once per process and file.
+void reportMissingPicture(const std::string& file);
+
+} // namespace eng
