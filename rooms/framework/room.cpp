@@ -35,6 +35,7 @@ void Room::willShow() {
     itemNames_.clear();
     itemSpecs_.clear();
     secondHandlers_.clear();
+    selectionCloseUps_.clear();
     counters_.clear();
     puzzle_ = {};
     pieceCount_ = 0;
@@ -130,6 +131,15 @@ void Room::addPanel(eng::NodePtr panel, eng::NodePtr check) {
         check->visible = false;
         add("check", check);
     }
+}
+
+void Room::addTiles(const std::string& name, eng::NodePtr group, Puzzle puzzle) {
+    group->visible = true;
+    add(name, group);
+    for (std::size_t k = 0; k < puzzle.tiles.size(); ++k)
+        if (auto n = puzzle.tiles[k].node.lock())
+            this->name(name + std::to_string(k + 1), n);
+    addPuzzle(std::move(puzzle));
 }
 
 // ---- lookup ----
@@ -381,9 +391,13 @@ void Room::itemTouched(const std::string& name) {
         if (!was) {
             deselectAll();
             select(name);
+            if (auto c = selectionCloseUps_.find(name); c != selectionCloseUps_.end())
+                setVisible(c->second, true);
             onItemSelected(name);
             sfx::playTouchSound();
         } else {
+            if (auto c = selectionCloseUps_.find(name); c != selectionCloseUps_.end())
+                setVisible(c->second, false);
             onItemDeselecting(name);
             deselectAll();
         }
@@ -401,6 +415,10 @@ void Room::closeUpOf(const std::string& item, const std::string& closeUp, bool w
             r.setVisible(closeUp, false);
         }
     });
+}
+
+void Room::closeUpWithSelection(const std::string& item, const std::string& closeUp) {
+    selectionCloseUps_[item] = closeUp;
 }
 
 void Room::itemSecondHandler(const std::string& item,

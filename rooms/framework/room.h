@@ -114,6 +114,9 @@ class Room : public eng::Scene {
     // A panel group (hidden) and its check button (hidden), named "panel" and "check".
     void addPanel(eng::NodePtr panel, eng::NodePtr check);
     void addPuzzle(Puzzle puzzle) { puzzle_ = std::move(puzzle); }
+    // Tiles lying straight on the room (no panel), shown: the group goes on top, named `name`,
+    // and tile k is named `name` followed by k ("fan1"), so that a reset set can list them.
+    void addTiles(const std::string& name, eng::NodePtr group, Puzzle puzzle);
     // Names an object without adding it (a part of a group already added).
     void name(const std::string& name, const eng::NodePtr& node);
 
@@ -198,6 +201,10 @@ class Room : public eng::Scene {
     void closeUpOf(const std::string& item, const std::string& closeUp, bool withOwnSound = true);
     // A second touch handler for an item, attached after the item handler.
     void itemSecondHandler(const std::string& item, std::function<void(Room&, bool nowSelected)> fn);
+    // A close-up that is part of the item's own selection: selecting the item also shows it
+    // (with the selection's touch sound alone), and touching the selected item hides it before
+    // all items are deselected.
+    void closeUpWithSelection(const std::string& item, const std::string& closeUp);
 
   private:
     void attachHandlers();
@@ -215,6 +222,7 @@ class Room : public eng::Scene {
     std::vector<std::string> itemNames_;
     std::map<std::string, ItemSpec> itemSpecs_;
     std::map<std::string, std::vector<std::function<void(Room&, bool)>>> secondHandlers_;
+    std::map<std::string, std::string> selectionCloseUps_;
     std::map<std::string, int> counters_;
     std::vector<Row> rows_;
     Puzzle puzzle_;

@@ -1,5 +1,8 @@
 #include "rooms/framework/tiles.h"
 
+#include <cmath>
+#include <memory>
+
 namespace game::room {
 
 const std::vector<std::string>& digitList() {
@@ -84,9 +87,14 @@ BuiltTile rotationTile(eng::NodePtr node, int length, double step) {
     t.node = node;
     t.length = length;
     eng::NodeRef ref = node;
-    t.look = [ref, step](int pos) {
+    // The turns add up: the tile turns on from where it stands by one step per entry moved,
+    // so a list shorter than a full turn comes back to entry 1 turned further.
+    auto shown = std::make_shared<int>(1);
+    t.look = [ref, step, length, shown](int pos) {
+        int steps = ((pos - *shown) % length + length) % length;
+        *shown = pos;
         if (auto n = ref.lock())
-            n->rotation = (pos - 1) * step;
+            n->rotation = std::fmod(n->rotation + steps * step, 360.0);
     };
     return {node, t};
 }

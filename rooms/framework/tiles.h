@@ -40,7 +40,8 @@ BuiltTile fixedTile(BuiltTile t, int pos);
 // The standard tile shape: a rounded square 50x50 (radius 10) with the tile outline and
 // additive blending, filled with `fill`.
 eng::NodePtr roundTile(double x, double y, eng::Color fill);
-// A tile that turns by `step` degrees on every tap, over `length` entries.
+// A tile that turns by `step` degrees on every tap, over `length` entries. The turns add up:
+// four taps over four entries of 45 degrees leave it at entry 1, turned by 180 degrees.
 BuiltTile rotationTile(eng::NodePtr node, int length, double step);
 // A tile with pictures lying on it: entry 1 shows none (when firstIsEmpty), entry k the
 // (k-1)-th picture. `pictures` are added above the tile by the caller, in order.

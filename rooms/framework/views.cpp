@@ -14,4 +14,13 @@ NamedViews views(int room, const std::vector<std::pair<std::string, std::string>
     return out;
 }
 
+NamedViews pickViews(const NamedViews& from, const std::vector<std::string>& letters) {
+    NamedViews out;
+    for (auto& letter : letters)
+        for (auto& v : from)
+            if (v.first == letter)
+                out.push_back(v);
+    return out;
+}
+
 } // namespace game::room

@@ -17,5 +17,8 @@ using NamedViews = std::vector<std::pair<std::string, eng::NodePtr>>;
 eng::NodePtr viewPicture(const std::string& path);
 // Views of a room from (letter, file) pairs under assets/rooms/roomNN/.
 NamedViews views(int room, const std::vector<std::pair<std::string, std::string>>& files);
+// The views among `from` with the given letters, in the order given (a room whose exit views
+// lie in different layers adds them one by one).
+NamedViews pickViews(const NamedViews& from, const std::vector<std::string>& letters);
 
 } // namespace game::room
