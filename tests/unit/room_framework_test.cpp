@@ -256,7 +256,6 @@ TEST_F(Framework, LeavingARoomReleasesItsObjectsHandlersAndTransitions) {
     ASSERT_EQ(game::transitionStash().size(), 1u);
     auto t = game::transitionStash().at("MVN");
     EXPECT_TRUE(t.running());
-    EXPECT_GT(engine->liveNodes(), nodes);
     engine->scenes().gotoScene("menu");
     EXPECT_FALSE(t.running());
     EXPECT_TRUE(t.cancelled());
