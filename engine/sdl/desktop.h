@@ -7,12 +7,23 @@
 
 namespace eng {
 
+// What a presented frame looked like, for tests that watch the window.
+struct DesktopFrame {
+    long frame = 0;               // presented frames so far
+    int windowW = 0, windowH = 0; // window units
+    int pixelW = 0, pixelH = 0;   // the drawable
+    double scale = 1;             // pixels per content point
+    std::string renderer;         // SDL's render driver
+};
+
 struct DesktopOptions {
     std::string dataDir;
     std::string platformName;
     std::optional<double> windowScale;
     // Registers the game's scenes and starts it, once the engine is current.
     std::function<void()> startGame;
+    // Called after each presented frame (tests).
+    std::function<void(const DesktopFrame&)> onPresented;
 };
 
 // Runs the game until the window closes; returns the process exit code.

@@ -1,0 +1,16 @@
+#include "engine/sdl/desktop.h"
+
+#include "engine/sdl/desktop_app.h"
+
+namespace eng {
+
+int runDesktop(const DesktopOptions& options) {
+    DesktopApp app(options);
+    if (!app.start())
+        return 1;
+    while (app.iterate())
+        SDL_Delay(static_cast<Uint32>(app.msUntilNextFrame()));
+    return 0;
+}
+
+} // namespace eng

@@ -1,0 +1,40 @@
+#pragma once
+// The desktop's platform services: mail, SMS, the stores and web pages are opened by the
+// system (SDL_OpenURL, which starts no shell) on percent-encoded addresses; the system's back
+// action closes the window.
+
+#include "engine/services/services.h"
+
+#include <functional>
+#include <string>
+
+namespace eng {
+
+class DesktopPlatform : public PlatformService {
+  public:
+    // Opens an address; true when the system took it. Replaceable for tests.
+    using Opener = std::function<bool(const std::string& url)>;
+    static bool openWithSystem(const std::string& url);
+
+    explicit DesktopPlatform(std::string platformName, Opener opener = openWithSystem);
+
+    void openMail(const std::string& subject, const std::string& body) override;
+    void openSms(const std::string& body) override;
+    void openRating(const std::string& iosAppId, const std::string& androidPackage) override;
+    void openStorePage(const std::string& iosAppId, const std::string& androidPackage) override;
+    void openBrowser(const std::string& url) override;
+    void requestQuit() override { quit_ = true; }
+
+    bool quitRequested() const { return quit_; }
+
+  private:
+    std::string storeUrl(const std::string& iosAppId, const std::string& androidPackage,
+                         bool review) const;
+    void open(const std::string& url);
+
+    std::string platformName_;
+    Opener opener_;
+    bool quit_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,130 @@
+#include "engine/sdl/mixer_audio.h"
+
+#include "engine/assets.h"
+#include "engine/sdl/aac_decoder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace eng {
+
+namespace {
+
+bool endsWith(const std::string& s, const char* suffix) {
+    std::string x(suffix);
+    if (s.size() < x.size())
+        return false;
+    return std::equal(x.rbegin(), x.rend(), s.rbegin(), [](char a, char b) {
+        return a == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+int mixerChannel(int channel) {
+    return channel >= 1 ? channel - 1 : -1;
+}
+
+} // namespace
+
+Mix_Chunk* loadSoundChunk(const std::string& path) {
+    if (endsWith(path, ".aac")) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "fiftyrooms: missing sound %s\n", path.c_str());
+            return nullptr;
+        }
+        std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
+        auto pcm = decodeAdts(data);
+        if (!pcm) {
+            std::fprintf(stderr, "fiftyrooms: cannot decode %s%s\n", path.c_str(),
+                         aacDecodingAvailable() ? "" : " (built without an AAC decoder)");
+            return nullptr;
+        }
+        std::vector<std::uint8_t> wav = wavFile(*pcm);
+        // The mixer converts the data into a chunk of its own; the buffer may go afterwards.
+        Mix_Chunk* c =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        if (!c)
+            std::fprintf(stderr, "fiftyrooms: cannot load %s: %s\n", path.c_str(), Mix_GetError());
+        return c;
+    }
+    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    if (!c)
+        std::fprintf(stderr, "fiftyrooms: cannot load %s: %s\n", path.c_str(), Mix_GetError());
+    return c;
+}
+
+MixerAudio::MixerAudio() {
+    if (!SDL_WasInit(SDL_INIT_AUDIO))
+        return;
+    Mix_Init(MIX_INIT_OGG);
+    open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (!open_)
+        std::fprintf(stderr, "fiftyrooms: no sound: %s\n", Mix_GetError());
+}
+
+MixerAudio::~MixerAudio() {
+    if (open_)
+        Mix_HaltChannel(-1);
+    for (Mix_Chunk* c : chunks_)
+        if (c)
+            Mix_FreeChunk(c);
+    if (open_)
+        Mix_CloseAudio();
+    Mix_Quit();
+}
+
+int MixerAudio::load(const std::string& assetPath) {
+    chunks_.push_back(open_ ? loadSoundChunk(assetRoot() + assetPath) : nullptr);
+    return static_cast<int>(chunks_.size());
+}
+
+Mix_Chunk* MixerAudio::chunk(int sound) const {
+    if (sound < 1 || sound > static_cast<int>(chunks_.size()))
+        return nullptr;
+    return chunks_[static_cast<std::size_t>(sound - 1)];
+}
+
+void MixerAudio::reserveChannels(int count) {
+    if (!open_ || count <= 0)
+        return;
+    if (Mix_AllocateChannels(-1) < count + 1)
+        Mix_AllocateChannels(count + 1);
+    Mix_ReserveChannels(count);
+}
+
+void MixerAudio::setVolume(int channel, double volume) {
+    if (open_)
+        Mix_Volume(mixerChannel(channel),
+                   static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+}
+
+void MixerAudio::play(int channel, int sound, int loops) {
+    if (sound < 1 || sound > static_cast<int>(chunks_.size()))
+        return;
+    Mix_Chunk* c = chunk(sound);
+    silentLoops_.erase(channel);
+    if (!open_ || !c) {
+        silentLoops_[channel] = loops < 0;
+        return;
+    }
+    if (Mix_PlayChannel(mixerChannel(channel), c, loops < 0 ? -1 : loops) < 0)
+        std::fprintf(stderr, "fiftyrooms: cannot play a sound: %s\n", Mix_GetError());
+}
+
+void MixerAudio::stop(int channel) {
+    silentLoops_.erase(channel);
+    if (open_)
+        Mix_HaltChannel(mixerChannel(channel));
+}
+
+bool MixerAudio::isPlaying(int channel) const {
+    if (auto it = silentLoops_.find(channel); it != silentLoops_.end() && it->second)
+        return true;
+    return open_ && channel >= 1 && Mix_Playing(mixerChannel(channel)) != 0;
+}
+
+} // namespace eng

@@ -1,0 +1,128 @@
+// The game's four sound files decode to real, non-silent sound of the expected length, and
+// the mixer service loads and plays both pairs.
+
+#include "engine/assets.h"
+#include "engine/sdl/aac_decoder.h"
+#include "engine/sdl/mixer_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+const std::string kAudio = std::string(FR_SOURCE_DIR) + "/assets/audio/";
+
+std::vector<std::uint8_t> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int peak(const std::int16_t* s, std::size_t n) {
+    int p = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        p = std::max(p, std::abs(int(s[i])));
+    return p;
+}
+
+struct Expected {
+    const char* name;
+    double seconds;
+};
+// The generator makes a 4 s loop and a 60 ms click. AAC adds the encoder's priming and
+// padding (up to about two frames of 1024 samples), hence the one-sided slack.
+const Expected kSounds[] = {{"music", 4.0}, {"touch", 0.06}};
+constexpr double kSlack = 2.5 * 1024 / 44100.0;
+
+// SDL's dummy sound driver: the mixer works without a sound device.
+class MixerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    }
+    void TearDown() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+};
+
+} // namespace
+
+TEST(AacDecoding, BothAacFilesDecodeToSoundOfTheirLength) {
+    ASSERT_TRUE(eng::aacDecodingAvailable()) << "built without faad2";
+    for (const Expected& e : kSounds) {
+        auto pcm = eng::decodeAdts(readFile(kAudio + e.name + ".aac"));
+        ASSERT_TRUE(pcm) << e.name;
+        EXPECT_EQ(pcm->sampleRate, 44100) << e.name;
+        EXPECT_GE(pcm->seconds(), e.seconds - 0.005) << e.name;
+        EXPECT_LE(pcm->seconds(), e.seconds + kSlack) << e.name;
+        EXPECT_GT(peak(pcm->samples.data(), pcm->samples.size()), 3000) << e.name << " is silent";
+    }
+}
+
+TEST(AacDecoding, RefusesWhatIsNotAac) {
+    EXPECT_FALSE(eng::decodeAdts({}));
+    EXPECT_FALSE(eng::decodeAdts(readFile(kAudio + "touch.ogg")));
+    std::vector<std::uint8_t> noise(4096);
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<std::uint8_t>(i * 7919 % 251);
+    EXPECT_FALSE(eng::decodeAdts(noise));
+}
+
+TEST(AacDecoding, WavFileHeaderDescribesThePcm) {
+    eng::Pcm pcm{22050, 2, {1, -1, 300, -300}};
+    auto wav = eng::wavFile(pcm);
+    ASSERT_EQ(wav.size(), 44u + 8u);
+    EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
+    EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 16), "WAVEfmt ");
+    EXPECT_EQ(wav[22], 2);                     // channels
+    EXPECT_EQ(wav[24] | wav[25] << 8, 22050);  // sample rate
+    EXPECT_EQ(wav[40], 8);                     // data bytes
+    EXPECT_EQ(wav[46] | wav[47] << 8, 0xffff); // -1, little-endian
+}
+
+TEST_F(MixerTest, EveryFileLoadsAsNonSilentSoundOfItsLength) {
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    for (const Expected& e : kSounds)
+        for (const char* ext : {".ogg", ".aac"}) {
+            std::string file = std::string(e.name) + ext;
+            Mix_Chunk* c = eng::loadSoundChunk(kAudio + file);
+            ASSERT_NE(c, nullptr) << file;
+            const double seconds = double(c->alen) / (rate * channels * 2);
+            EXPECT_GE(seconds, e.seconds - 0.005) << file;
+            EXPECT_LE(seconds, e.seconds + kSlack) << file;
+            EXPECT_GT(peak(reinterpret_cast<const std::int16_t*>(c->abuf), c->alen / 2), 3000)
+                << file << " is silent";
+            Mix_FreeChunk(c);
+        }
+    Mix_CloseAudio();
+}
+
+TEST_F(MixerTest, BothPairsPlayOnTheGamesChannels) {
+    const std::string oldRoot = eng::assetRoot();
+    eng::setAssetRoot(FR_SOURCE_DIR);
+    for (const char* ext : {".ogg", ".aac"}) {
+        eng::MixerAudio audio;
+        ASSERT_TRUE(audio.deviceOpen());
+        int music = audio.load(std::string("assets/audio/music") + ext);
+        int touch = audio.load(std::string("assets/audio/touch") + ext);
+        ASSERT_NE(audio.chunk(music), nullptr) << ext;
+        ASSERT_NE(audio.chunk(touch), nullptr) << ext;
+        audio.reserveChannels(2);
+        audio.setVolume(1, 0.5);
+        EXPECT_EQ(Mix_Volume(0, -1), 64);
+        audio.play(1, music, -1);
+        audio.play(2, touch, 0);
+        EXPECT_TRUE(audio.isPlaying(1)) << ext;
+        EXPECT_TRUE(audio.isPlaying(2)) << ext;
+        audio.stop(1);
+        EXPECT_FALSE(audio.isPlaying(1)) << ext;
+        // Channel 1 is reserved: a free-channel play does not land on it.
+        EXPECT_GE(Mix_PlayChannel(-1, audio.chunk(touch), 0), 2);
+    }
+    eng::setAssetRoot(oldRoot);
+}

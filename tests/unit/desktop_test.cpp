@@ -1,0 +1,472 @@
+// The desktop window under a private X server (Xvfb): what the window shows, taken from
+// outside with ImageMagick's `import`, matches the headless screenshot of the same stage;
+// clicks made with xdotool reach the game at the right content points, at several scales and
+// with letterbox bars on either side; the back key with nothing to consume it closes the
+// window. Skipped, saying so, where Xvfb, xdotool or import are missing.
+
+#include "engine/engine.h"
+#include "engine/headless/headless_services.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/viewport.h"
+#include "engine/scene/scene.h"
+#include "engine/sdl/desktop.h"
+#include "engine/services/file_json_store.h"
+#include "tests/unit/render_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Pixels whose largest channel difference is above kPixelTolerance count as differing; at
+// most kDifferingShare of them may differ. The window is drawn by the same renderer as the
+// screenshot, so with SDL's software driver they are expected to be identical; a GPU driver
+// may round blending and scaling a little differently.
+constexpr int kPixelTolerance = 8;
+constexpr double kDifferingShare = 0.005;
+
+bool onPath(const std::string& tool) {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path ? path : "/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':'))
+        if (!dir.empty() && access((dir + "/" + tool).c_str(), X_OK) == 0)
+            return true;
+    return false;
+}
+
+// Runs a command (no shell: argv) and returns its standard output and exit status.
+std::pair<int, std::string> run(const std::vector<std::string>& argv, const std::string& display) {
+    int out[2];
+    if (pipe(out) != 0)
+        return {-1, ""};
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 2);
+        close(out[0]);
+        close(out[1]);
+        setenv("DISPLAY", display.c_str(), 1);
+        std::vector<char*> args;
+        for (auto& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buf[512];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
+
+// The probe scene: the drawing fixture over a black catcher that reports every touch.
+class ProbeScene : public eng::Scene {
+  public:
+    explicit ProbeScene(int fd) : fd_(fd) {}
+    void willShow() override {
+        auto catcher = eng::newRect(160, 240, 320, 480);
+        catcher->fill = {0, 0, 0};
+        int fd = fd_;
+        catcher->addTouchHandler([fd](eng::TouchEvent& ev) {
+            if (ev.phase == eng::TouchPhase::Moved)
+                return;
+            dprintf(fd, "%s %.4f %.4f\n", ev.phase == eng::TouchPhase::Began ? "began" : "ended",
+                    ev.pos.x, ev.pos.y);
+        });
+        view().insert(catcher);
+        testing_support::buildFixtureScene(view());
+    }
+
+  private:
+    int fd_;
+};
+
+struct Frame {
+    long n = 0;
+    int winW = 0, winH = 0, pixW = 0, pixH = 0;
+    double scale = 0;
+    std::string renderer;
+};
+
+// One game window in a child process, reporting frames and touches through a pipe.
+class GameWindow {
+  public:
+    GameWindow(const std::string& display, std::optional<double> scale, const char* driver,
+               const std::string& dataDir)
+        : display_(display) {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        std::fflush(nullptr);
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const int fd = fds[1];
+            setenv("DISPLAY", display.c_str(), 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            if (driver)
+                setenv("SDL_RENDER_DRIVER", driver, 1);
+            else
+                unsetenv("SDL_RENDER_DRIVER");
+            eng::DesktopOptions o;
+            o.dataDir = dataDir;
+            o.platformName = "Desktop";
+            o.windowScale = scale;
+            o.startGame = [fd] {
+                eng::engine().scenes().registerScene(
+                    "probe", [fd] { return std::make_unique<ProbeScene>(fd); });
+                eng::engine().scenes().gotoScene("probe");
+            };
+            o.onPresented = [fd](const eng::DesktopFrame& f) {
+                dprintf(fd, "frame %ld %d %d %d %d %.6f %s\n", f.frame, f.windowW, f.windowH,
+                        f.pixelW, f.pixelH, f.scale, f.renderer.c_str());
+            };
+            _exit(eng::runDesktop(o));
+        }
+        close(fds[1]);
+        fd_ = fds[0];
+    }
+    ~GameWindow() {
+        if (pid_ > 0 && !exited_) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (fd_ >= 0)
+            close(fd_);
+    }
+
+    // The next line from the game, or nothing within `ms`.
+    std::optional<std::string> line(int ms = 5000) {
+        for (;;) {
+            if (auto nl = buffer_.find('\n'); nl != std::string::npos) {
+                std::string l = buffer_.substr(0, nl);
+                buffer_.erase(0, nl + 1);
+                return l;
+            }
+            pollfd p{fd_, POLLIN, 0};
+            if (poll(&p, 1, ms) <= 0)
+                return std::nullopt;
+            char buf[1024];
+            ssize_t n = read(fd_, buf, sizeof buf);
+            if (n <= 0)
+                return std::nullopt;
+            buffer_.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+    // Waits for a presented frame (of the given window size, when asked) after `after`.
+    std::optional<Frame> frame(long after = 0, int winW = 0, int winH = 0) {
+        while (auto l = line()) {
+            Frame f;
+            char name[64] = "";
+            if (std::sscanf(l->c_str(), "frame %ld %d %d %d %d %lf %63s", &f.n, &f.winW, &f.winH,
+                            &f.pixW, &f.pixH, &f.scale, name) == 7) {
+                f.renderer = name;
+                last_ = f;
+                if (f.n > after && (!winW || (f.winW == winW && f.winH == winH)))
+                    return f;
+            }
+        }
+        return std::nullopt;
+    }
+    // The next touch line ("began X Y" / "ended X Y"), skipping frames.
+    std::optional<std::string> touch(int ms = 3000) {
+        while (auto l = line(ms))
+            if (l->rfind("frame", 0) != 0)
+                return l;
+        return std::nullopt;
+    }
+    std::string windowId() {
+        for (int tries = 0; tries < 50; ++tries) {
+            auto [rc, out] = run({"xdotool", "search", "--name", "^Fifty Rooms$"}, display_);
+            if (rc == 0 && !out.empty())
+                return out.substr(0, out.find('\n'));
+            usleep(100000);
+        }
+        return "";
+    }
+    // Exit status once the child has ended within `ms`, else nothing.
+    std::optional<int> waitExit(int ms) {
+        for (int waited = 0; waited < ms; waited += 20) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                exited_ = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            usleep(20000);
+        }
+        return std::nullopt;
+    }
+    const Frame& last() const { return last_; }
+
+  private:
+    std::string display_;
+    pid_t pid_ = -1;
+    int fd_ = -1;
+    std::string buffer_;
+    bool exited_ = false;
+    Frame last_;
+};
+
+SDL_Surface* loadArgb(const std::string& path) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw)
+        return nullptr;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    return s;
+}
+
+struct Difference {
+    int maxChannel = 0;
+    long differing = 0;
+    long pixels = 0;
+};
+
+Difference compare(SDL_Surface* a, SDL_Surface* b) {
+    Difference d;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+            Uint32 pa = static_cast<Uint32*>(a->pixels)[y * a->pitch / 4 + x];
+            Uint32 pb = static_cast<Uint32*>(b->pixels)[y * b->pitch / 4 + x];
+            int worst = 0;
+            for (int shift : {0, 8, 16})
+                worst = std::max(worst,
+                                 std::abs(int((pa >> shift) & 0xff) - int((pb >> shift) & 0xff)));
+            d.maxChannel = std::max(d.maxChannel, worst);
+            d.differing += worst > kPixelTolerance;
+            ++d.pixels;
+        }
+    return d;
+}
+
+class DesktopTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        for (const char* tool : {"Xvfb", "xdotool", "import"})
+            if (!onPath(tool)) {
+                skipReason() = std::string(tool) + " is not installed";
+                return;
+            }
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        std::fflush(nullptr);
+        xvfb() = fork();
+        if (xvfb() == 0) {
+            close(fds[0]);
+            int devnull = open("/dev/null", O_WRONLY);
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+            std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        char c;
+        while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (number.empty())
+            skipReason() = "Xvfb did not start";
+        else
+            display() = ":" + number;
+    }
+    static void TearDownTestSuite() {
+        if (xvfb() > 0) {
+            kill(xvfb(), SIGTERM);
+            waitpid(xvfb(), nullptr, 0);
+            xvfb() = -1;
+        }
+    }
+    static std::string& display() {
+        static std::string d;
+        return d;
+    }
+    static std::string& skipReason() {
+        static std::string r;
+        return r;
+    }
+    static pid_t& xvfb() {
+        static pid_t p = -1;
+        return p;
+    }
+
+    void SetUp() override {
+        if (display().empty())
+            GTEST_SKIP() << "desktop tests skipped: "
+                         << (skipReason().empty() ? "no X server" : skipReason());
+        root = testing_support::tempAssetRoot();
+        testing_support::writeFixturePictures(root);
+        oldRoot = eng::assetRoot();
+        eng::setAssetRoot(root);
+    }
+    void TearDown() override {
+        if (root.empty())
+            return;
+        eng::setAssetRoot(oldRoot);
+        std::filesystem::remove_all(root);
+    }
+
+    // The headless screenshot of the probe stage in a frame of w x h pixels.
+    std::string headlessShot(double scale, int w, int h) {
+        eng::EngineServices s;
+        s.audio = std::make_unique<eng::HeadlessAudio>();
+        s.platform = std::make_unique<eng::HeadlessPlatform>();
+        s.store = std::make_unique<eng::FileJsonStore>(root);
+        eng::Engine e(std::move(s));
+        auto previous = eng::enginePtr();
+        e.scenes().registerScene("probe", [] { return std::make_unique<ProbeScene>(-1); });
+        eng::setEngine(&e);
+        e.scenes().gotoScene("probe");
+        std::string path = root + "/headless.png";
+        eng::writeScreenshot(e, path, scale, w, h);
+        eng::setEngine(previous);
+        return path;
+    }
+
+    // Compares the window, grabbed from outside, with the headless frame of its size.
+    void expectWindowMatchesHeadless(std::optional<double> scale, const char* driver) {
+        GameWindow w(display(), scale, driver, root);
+        auto f = w.frame(2); // a few frames in: the stage is drawn and shown
+        ASSERT_TRUE(f) << "no frame from the window";
+        std::string id = w.windowId();
+        ASSERT_FALSE(id.empty());
+        usleep(150000);
+        const std::string grabbed = root + "/window.png";
+        ASSERT_EQ(run({"import", "-window", id, grabbed}, display()).first, 0);
+        SDL_Surface* win = loadArgb(grabbed);
+        ASSERT_NE(win, nullptr);
+        SDL_Surface* ref = loadArgb(headlessShot(f->scale, f->pixW, f->pixH));
+        ASSERT_NE(ref, nullptr);
+        ASSERT_EQ(win->w, ref->w);
+        ASSERT_EQ(win->h, ref->h);
+        Difference d = compare(win, ref);
+        std::printf("window %dx%d at scale %.2f (%s): %ld of %ld pixels differ by more than %d, "
+                    "largest channel difference %d\n",
+                    win->w, win->h, f->scale, f->renderer.c_str(), d.differing, d.pixels,
+                    kPixelTolerance, d.maxChannel);
+        EXPECT_LE(d.differing, static_cast<long>(d.pixels * kDifferingShare));
+        SDL_FreeSurface(win);
+        SDL_FreeSurface(ref);
+    }
+
+    std::string root, oldRoot;
+};
+
+// Clicks at window positions and checks the content points the game received.
+void expectClicksMapped(GameWindow& w, const std::string& display, const std::string& id,
+                        const Frame& f) {
+    const eng::Viewport v = eng::fittedViewport(f.pixW, f.pixH);
+    const int left = v.contentLeft(), top = v.contentTop();
+    const int right = left + v.contentWidth() - 1, bottom = top + v.contentHeight() - 1;
+    const int spots[][2] = {{left, top},
+                            {right, bottom},
+                            {(left + right) / 2, top + 7},
+                            {left + 3, (top + bottom) / 2}};
+    for (auto& s : spots) {
+        run({"xdotool", "mousemove", "--window", id, std::to_string(s[0]), std::to_string(s[1]),
+             "click", "1"},
+            display);
+        const eng::Point want = eng::windowToContent(v, s[0], s[1], f.winW, f.winH);
+        for (const char* phase : {"began", "ended"}) {
+            auto l = w.touch();
+            ASSERT_TRUE(l) << "no touch for a click at " << s[0] << "," << s[1];
+            char got[16];
+            double x = 0, y = 0;
+            ASSERT_EQ(std::sscanf(l->c_str(), "%15s %lf %lf", got, &x, &y), 3) << *l;
+            EXPECT_STREQ(got, phase);
+            EXPECT_NEAR(x, want.x, 1e-3) << "click at " << s[0] << "," << s[1] << " scale "
+                                         << v.scale << " window " << f.winW << "x" << f.winH;
+            EXPECT_NEAR(y, want.y, 1e-3) << "click at " << s[0] << "," << s[1];
+        }
+    }
+    // A click on a bar is not a touch: the next touch seen is the next click inside.
+    if (left > 0 || top > 0) {
+        const int barX = left > 0 ? left / 2 : f.winW / 2, barY = top > 0 ? top / 2 : f.winH / 2;
+        run({"xdotool", "mousemove", "--window", id, std::to_string(barX), std::to_string(barY),
+             "click", "1"},
+            display);
+        run({"xdotool", "mousemove", "--window", id, std::to_string(left + 10),
+             std::to_string(top + 10), "click", "1"},
+            display);
+        auto l = w.touch();
+        ASSERT_TRUE(l);
+        const eng::Point inside = eng::windowToContent(v, left + 10, top + 10, f.winW, f.winH);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "began %.4f %.4f", inside.x, inside.y);
+        EXPECT_EQ(*l, expected) << "a click on the bar reached the game";
+        w.touch();
+    }
+}
+
+} // namespace
+
+TEST_F(DesktopTest, WindowShowsWhatTheHeadlessScreenshotShows) {
+    expectWindowMatchesHeadless(1.5, "software");
+    expectWindowMatchesHeadless(2, "software");
+    // Whatever driver SDL picks by itself on this display.
+    expectWindowMatchesHeadless(std::nullopt, nullptr);
+}
+
+TEST_F(DesktopTest, ClicksReachTheirContentPointsAtEveryScaleAndWithBars) {
+    for (double scale : {1.0, 1.5, 2.0}) {
+        GameWindow w(display(), scale, "software", root);
+        auto f = w.frame();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->winW, static_cast<int>(320 * scale));
+        EXPECT_EQ(f->winH, static_cast<int>(480 * scale));
+        std::string id = w.windowId();
+        ASSERT_FALSE(id.empty());
+        expectClicksMapped(w, display(), id, *f);
+        if (scale != 1.5)
+            continue;
+        // Bars left and right, then above and below.
+        for (auto [ww, wh] : {std::pair{600, 720}, std::pair{480, 900}}) {
+            run({"xdotool", "windowsize", id, std::to_string(ww), std::to_string(wh)}, display());
+            auto g = w.frame(w.last().n, ww, wh);
+            ASSERT_TRUE(g) << "the window did not take the size " << ww << "x" << wh;
+            expectClicksMapped(w, display(), id, *g);
+        }
+    }
+}
+
+TEST_F(DesktopTest, BackKeyThatNothingConsumesClosesTheWindow) {
+    GameWindow w(display(), std::nullopt, "software", root);
+    auto f = w.frame();
+    ASSERT_TRUE(f);
+    // The default scale is the largest half step that fits the 1280x1024 screen.
+    EXPECT_EQ(f->winW, 640);
+    EXPECT_EQ(f->winH, 960);
+    std::string id = w.windowId();
+    run({"xdotool", "mousemove", "--window", id, "100", "100"}, display()); // focus follows
+    run({"xdotool", "key", "Escape"}, display());
+    auto rc = w.waitExit(3000);
+    ASSERT_TRUE(rc) << "the window stayed open";
+    EXPECT_EQ(*rc, 0);
+}
