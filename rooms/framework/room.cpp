@@ -208,6 +208,12 @@ void Room::select(const std::string& item) {
     n.exposure = kHighlight;
 }
 
+void Room::deselectItem(const std::string& item) {
+    eng::Node& n = get(item);
+    n.selected = false;
+    n.exposure = 0;
+}
+
 void Room::advanceToNextRoom() {
     sfx::playTouchSound();
     auto& g = globals();
@@ -280,12 +286,15 @@ void Room::attachHandlers() {
     for (std::size_t k = 0; k < puzzle_.tiles.size(); ++k) {
         if (!puzzle_.tiles[k].takesTaps)
             continue;
-        if (auto n = puzzle_.tiles[k].node.lock()) {
-            int index = static_cast<int>(k) + 1;
-            attached_.emplace_back(n, n->addTapHandler([this, index](eng::TouchEvent&) {
-                stepTile(index);
-            }));
-        }
+        int index = static_cast<int>(k) + 1;
+        std::vector<eng::NodeRef> receivers = {puzzle_.tiles[k].node};
+        for (auto& other : puzzle_.tiles[k].alsoTapped)
+            receivers.push_back(other);
+        for (auto& ref : receivers)
+            if (auto n = ref.lock())
+                attached_.emplace_back(n, n->addTapHandler([this, index](eng::TouchEvent&) {
+                    stepTile(index);
+                }));
     }
     // Items: the item handler, then their second handlers, then any rows on them.
     for (auto& name : itemNames_) {
@@ -481,6 +490,9 @@ Effect useUp(const std::string& item) {
 }
 Effect useUpAndDeselect(const std::string& item) {
     return {[item](Room& r) { r.useUpAndDeselectItem(item); }, EffectKind::UseUpAndDeselect, item};
+}
+Effect deselect(const std::string& item) {
+    return {[item](Room& r) { r.deselectItem(item); }, EffectKind::Other, item};
 }
 Effect openPanel() { return {[](Room& r) { r.setPanelOpen(true); }, EffectKind::OpenPanel, "panel"}; }
 Effect closePanel() { return {[](Room& r) { r.setPanelOpen(false); }, EffectKind::ClosePanel, "panel"}; }

@@ -66,6 +66,9 @@ struct Tile {
     std::function<void(int pos)> look;         // takes the look of entry pos
     std::function<int(int pos)> next;          // the entry after pos (default: pos + 1, wrapping)
     bool takesTaps = true; // false: a fixed tile that shows its entry and never steps
+    // Further objects whose taps step this tile (a tile drawn as one of several pictures, of
+    // which only the shown one can be hit).
+    std::vector<eng::NodeRef> alsoTapped;
 };
 
 struct SolutionEntry {
@@ -143,6 +146,7 @@ class Room : public eng::Scene {
     void advanceToNextRoom();
     void deselectAll();
     void select(const std::string& item); // selected, highlight 1.2
+    void deselectItem(const std::string& item); // not selected, highlight 0
     void setFlag(bool value);
     bool flagValue() const;
     void stepTile(int k);
@@ -247,6 +251,7 @@ Effect show(const std::string& name);
 Effect showItem(const std::string& item);
 Effect useUp(const std::string& item);
 Effect useUpAndDeselect(const std::string& item);
+Effect deselect(const std::string& item);
 Effect openPanel();
 Effect closePanel();
 Effect advance();

@@ -33,6 +33,13 @@ eng::NodePtr checkButton(double x, double y) {
     return c;
 }
 
+eng::NodePtr fixedText(const std::string& text, double x, double y, double size,
+                       eng::Color colour) {
+    auto n = eng::newText(text, x, y, size);
+    n->fill = colour;
+    return n;
+}
+
 BuiltTile colourTile(double x, double y, std::vector<eng::Color> colours, eng::Color initial) {
     auto n = eng::newRoundRect(x, y, 50, 50, 10);
     n->fill = initial;

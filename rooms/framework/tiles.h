@@ -22,6 +22,11 @@ eng::NodePtr textpad(double w, double h, double x, double y);
 // The red check button: a circle of radius 20.
 eng::NodePtr checkButton(double x = 160, double y = 270);
 
+// A text that stands on a panel beside its tiles and never changes (a fixed letter, a label);
+// it has no handler, so taps pass through it.
+eng::NodePtr fixedText(const std::string& text, double x, double y, double size = 33,
+                       eng::Color colour = kWhite);
+
 // A built tile: the object to add to the panel and the tile record for the puzzle.
 struct BuiltTile {
     eng::NodePtr node;

@@ -1,0 +1,82 @@
+// Room 67: a walk through ten views in which four puzzle pieces turn up; selecting the pieces
+// one after another joins them into the finished puzzle (the clue, shown large while selected)
+// and a hammer, which opens the last view and its four-letter panel.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level67art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level67 : public Room {
+  public:
+    Level67() : Room(67) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"puzzle.png",
+                 "a finished four-piece picture puzzle showing a big iron nail with the word "
+                 "\"NAIL\" written across it"},
+                {"p_1.png", "a corner piece of a picture puzzle with the letter \"N\" on it"},
+                {"p_2.png", "a corner piece of a picture puzzle with the letter \"A\" on it"},
+                {"p_3.png", "a corner piece of a picture puzzle with the letter \"I\" on it"},
+                {"p_4.png", "a corner piece of a picture puzzle with the letter \"L\" on it"}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level67art::getMainRoom());
+        addViews(level67art::getDoorOpen());
+        auto puzzle = level67art::getPuzzle();
+        addPanel(puzzle.group, puzzle.check);
+        addPuzzle(puzzle.puzzle);
+        addHomeKey();
+        addBriefcase(level67art::getBriefcase());
+        // The puzzle's close-up lies above everything, the bar included.
+        add("puzzleZoom", level67art::getPuzzleZoom());
+        closeUpOf("puzzle", "puzzleZoom");
+    }
+
+    int pieceThreshold() const override { return 4; }
+
+    // The pieces leave the bar as they are (the last one stays selected); the finished puzzle
+    // and the hammer take slots 1 and 2.
+    void onPiecesJoined() override {
+        for (const char* piece : {"p_4", "p_3", "p_2", "p_1"})
+            useUpItem(piece);
+        setVisible("puzzle", true);
+        setVisible("hammer", true);
+    }
+
+    std::vector<Row> rows() override {
+        return {
+            {1, "a", zone(250, 320, 100, 185), {}, sound, {hide("a"), show("b")}},
+            {2, "b", zone(250, 320, 100, 170), {}, sound, {showItem("p_1"), hide("b"), show("c")}},
+            {3, "c", zone(0, 80, 100, 185), {}, sound, {hide("c"), show("d")}},
+            {4, "d", zone(0, 70, 100, 170), {}, sound, {hide("d"), show("e"), showItem("p_2")}},
+            {5, "e", zone(250, 320, 170, 270), {}, sound, {hide("e"), show("f")}},
+            {6, "f", zone(250, 320, 180, 240), {}, sound, {hide("f"), show("g"), showItem("p_3")}},
+            {7, "g", zone(0, 70, 170, 270), {}, sound, {hide("g"), show("h")}},
+            {8, "h", zone(0, 70, 180, 240), {}, sound, {hide("h"), show("i"), showItem("p_4")}},
+            {9,
+             "i",
+             zone(125, 200, 0, 65),
+             {selected("hammer")},
+             sound,
+             {hide("i"), show("j"), useUp("hammer")}},
+            {10, "j", zone(125, 175, 0, 40), {}, sound, {openPanel()}},
+            {11, "check", anywhere, {flagTrue()}, sound, {closePanel(), hide("j"), show("k")}},
+            {12, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
+            {13, "k", zone(70, 245, 60, 270), {}, sound, {advance()}},
+        };
+    }
+
+    // The panel, its check button and the puzzle's close-up stay as they are on the back key.
+    std::vector<std::string> resetSet() override {
+        return {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"};
+    }
+};
+
+REGISTER_ROOM(67, Level67);
+
+} // namespace game

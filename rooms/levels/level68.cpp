@@ -1,0 +1,61 @@
+// Room 68: a laptop charger opens the way to the view with a six-letter panel.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level68art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level68 : public Room {
+  public:
+    Level68() : Room(68) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"room_68_e.jpg",
+                 "on the left wall, away from the panel spot on the right, a poster of a "
+                 "bright sun over a beach with the word \"SUMMER\" written backwards in large "
+                 "letters: \"REMMUS\""}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level68art::getMainRoom());
+        addViews(level68art::getDoorOpen());
+        auto puzzle = level68art::getPuzzle();
+        addPanel(puzzle.group, puzzle.check);
+        addPuzzle(puzzle.puzzle);
+        addHomeKey();
+        addBriefcase(level68art::getBriefcase());
+    }
+
+    std::vector<Row> rows() override {
+        return {
+            {1, "a", zone(15, 80, 175, 250), {}, sound, {hide("a"), show("b")}},
+            {2,
+             "b",
+             zone(20, 80, 180, 250),
+             {},
+             sound,
+             {showItem("charger"), hide("b"), show("c")}},
+            {3,
+             "c",
+             zone(10, 90, 130, 190),
+             {selected("charger")},
+             sound,
+             {hide("c"), show("d"), useUp("charger")}},
+            {4, "d", zone(0, 85, 130, 190), {}, sound, {hide("d"), show("e")}},
+            {5, "e", zone(235, 300, 120, 180), {}, sound, {openPanel()}},
+            {6, "check", anywhere, {flagTrue()}, sound, {closePanel(), hide("e"), show("f")}},
+            {7, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
+            {8, "f", zone(100, 245, 70, 270), {}, sound, {advance()}},
+        };
+    }
+
+    // The panel and its check button stay as they are on the back key.
+    std::vector<std::string> resetSet() override { return {"a", "b", "c", "d", "e", "f"}; }
+};
+
+REGISTER_ROOM(68, Level68);
+
+} // namespace game

@@ -1,0 +1,80 @@
+// Room 69, by a swimming pool: a towel and spirit joined by selecting them in turn; the
+// prepared towel opens the next view and, while held, a panel that spells a word after a fixed
+// first letter.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level69art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level69 : public Room {
+  public:
+    Level69() : Room(69) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"swimming-pool-4.jpg",
+                 "on the left, away from the panel spot on the right, a sign by the pool with "
+                 "a crossed-out camera and the words \"NO FLASH\""}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level69art::getMainRoom());
+        addViews(level69art::getDoorOpen());
+        auto puzzle = level69art::getPuzzle();
+        addPanel(puzzle.group, puzzle.check);
+        addPuzzle(puzzle.puzzle);
+        addHomeKey();
+        addBriefcase(level69art::getBriefcase());
+    }
+
+    int pieceThreshold() const override { return 2; }
+
+    // The spirit goes into the towel: it leaves the bar, keeping its selection.
+    void onPiecesJoined() override { useUpItem("spirit"); }
+
+    std::vector<Row> rows() override {
+        return {
+            {1,
+             "swimming-pool-1",
+             zone(225, 285, 200, 270),
+             {},
+             sound,
+             {hide("swimming-pool-1"), show("swimming-pool-2"), showItem("towel")}},
+            {2,
+             "swimming-pool-2",
+             zone(250, 320, 250, 330),
+             {},
+             sound,
+             {showItem("spirit"), hide("swimming-pool-2"), show("swimming-pool-3")}},
+            {3,
+             "swimming-pool-3",
+             zone(150, 285, 200, 320),
+             {selected("towel"), hidden("spirit")},
+             sound,
+             {hide("swimming-pool-3"), show("swimming-pool-4"), useUp("towel")}},
+            {4,
+             "swimming-pool-4",
+             zone(250, 320, 125, 200),
+             {selected("towel")},
+             sound,
+             {openPanel()}},
+            // View 4 stays shown beneath the exit view.
+            {5, "check", anywhere, {flagTrue()}, sound, {closePanel(), show("swimming-pool-5")}},
+            {6, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
+            {7, "swimming-pool-5", zone(100, 235, 70, 270), {}, sound, {advance()}},
+        };
+    }
+
+    // The panel and its check button stay as they are on the back key.
+    std::vector<std::string> resetSet() override {
+        return {"swimming-pool-1", "swimming-pool-2", "swimming-pool-3", "swimming-pool-4",
+                "swimming-pool-5"};
+    }
+};
+
+REGISTER_ROOM(69, Level69);
+
+} // namespace game

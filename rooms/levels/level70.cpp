@@ -1,0 +1,73 @@
+// Room 70: a paper whose close-up is the clue, a lighter that is never needed, a four-letter
+// panel that opens on the way into view h, and a key behind it that opens the door.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level70art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level70 : public Room {
+  public:
+    Level70() : Room(70) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"paper.png",
+                 "a sheet of paper with a drawn flame and beneath it the word \"FIRE\" in large "
+                 "letters"}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level70art::getMainRoom());
+        addViews(level70art::getDoorOpen());
+        auto puzzle = level70art::getPuzzle();
+        addPanel(puzzle.group, puzzle.check);
+        addPuzzle(puzzle.puzzle);
+        addHomeKey();
+        addBriefcase(level70art::getBriefcase());
+        // The paper's close-up lies above everything, the bar included.
+        add("paperZoom", level70art::getPaperZoom());
+        closeUpOf("paper", "paperZoom");
+    }
+
+    std::vector<Row> rows() override {
+        const Where panelSpot = zone(130, 200, 270, 335);
+        return {
+            {1, "a", zone(225, 320, 140, 285), {}, sound, {hide("a"), show("b")}},
+            {2, "b", zone(225, 320, 135, 240), {}, sound, {hide("b"), show("c")}},
+            {3, "c", zone(0, 110, 145, 290), {}, sound, {hide("c"), show("d")}},
+            {4, "d", zone(20, 80, 200, 270), {}, sound, {hide("d"), show("e"), showItem("paper")}},
+            {5, "e", zone(90, 200, 20, 230), {}, sound, {hide("e"), show("f")}},
+            {6,
+             "f",
+             zone(100, 170, 65, 120),
+             {},
+             sound,
+             {hide("f"), show("g"), showItem("lighter")}},
+            // The panel opens on the way from g to h.
+            {7, "g", panelSpot, {}, sound, {hide("g"), show("h"), openPanel()}},
+            {8, "h", panelSpot, {}, sound, {openPanel()}},
+            {9, "check", anywhere, {flagTrue()}, sound, {closePanel(), hide("h"), show("i")}},
+            {10, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
+            {11, "i", zone(130, 200, 260, 310), {}, sound, {hide("i"), show("j"), showItem("key")}},
+            {12,
+             "j",
+             zone(70, 250, 15, 200),
+             {selected("key")},
+             sound,
+             {hide("j"), show("k"), useUp("key")}},
+            {13, "k", zone(100, 205, 10, 200), {}, sound, {advance()}},
+        };
+    }
+
+    // The panel, its check button and the paper's close-up stay as they are on the back key.
+    std::vector<std::string> resetSet() override {
+        return {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"};
+    }
+};
+
+REGISTER_ROOM(70, Level70);
+
+} // namespace game
