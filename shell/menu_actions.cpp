@@ -1,0 +1,117 @@
+#include "shell/menu_actions.h"
+
+#include "engine/engine.h"
+#include "shell/artassets.h"
+#include "shell/gamesettings.h"
+#include "shell/globals.h"
+#include "shell/sfx.h"
+
+namespace game::menu_actions {
+
+namespace {
+const std::string kRatingTitle = "Rate our game";
+const std::string kShareSubject = "Game Recommendation";
+constexpr eng::Rect kGuideRect{20, 50, 300, 450};
+
+void setRatedUs(const std::string& state) {
+    gamesettings()["ratedUsOnAppStore"] = state;
+    saveSettings();
+}
+
+void openRatingPopup() {
+    eng::engine().openRating(globals().iOSAppId, globals().googlePlayPackageName);
+}
+
+// The guide's Close button, while it is up.
+eng::NodeRef closeButton;
+} // namespace
+
+double soundIconOpacityWhenBuilt() {
+    return soundOn() ? 1.0 : 0.3;
+}
+
+void toggleSound(eng::Node& icon) {
+    if (soundOn()) {
+        gamesettings()["soundOn"] = false;
+        icon.alpha = 0.5;
+        sfx::stopMusic();
+        saveSettings();
+    } else {
+        gamesettings()["soundOn"] = true;
+        icon.alpha = 1;
+        saveSettings();
+        sfx::playBackgroundMusic();
+    }
+}
+
+void runRatingPrompt() {
+    if (ratedUsOnAppStore() != "No")
+        return;
+    if (ratedUsCount() > globals().rateUsPopupFrequency) {
+        // The count stays: a prompt closed without an answer comes again next visit.
+        eng::engine().showAlert(kRatingTitle, "Take a second to rate our game! Thank you :)",
+                                {"Sure", "Later", "Never"}, [](int answer) {
+                                    if (answer == 1) {
+                                        openRatingPopup();
+                                        setRatedUs("Yes");
+                                    } else if (answer == 2) {
+                                        gamesettings()["ratedUsCount"] = 0;
+                                        saveSettings();
+                                    } else if (answer == 3) {
+                                        setRatedUs("Never");
+                                    }
+                                });
+        return;
+    }
+    gamesettings()["ratedUsCount"] = ratedUsCount() + 1;
+    saveSettings();
+}
+
+void rateUs() {
+    openRatingPopup();
+    setRatedUs("Yes");
+}
+
+void offerMoreGames() {
+    eng::engine().showAlert("More Games", "Would you like to see more of our games?",
+                            {"Sure", "No, Thanks"}, [](int answer) {
+                                if (answer == 1)
+                                    eng::engine().openStorePage(globals().otherGameAppId,
+                                                                globals().otherGamePackageName);
+                            });
+}
+
+std::string shareBody() {
+    const auto& g = globals();
+    return g.gameRecommText + g.googlePlayLink + " - " + g.iTunesLink;
+}
+
+void offerShare() {
+    eng::engine().showAlert("Share our Game", "Take a second to share our game, Thank you :)",
+                            {"Email", "SMS", "Later"}, [](int answer) {
+                                if (answer == 1)
+                                    eng::engine().openMail(kShareSubject, shareBody());
+                                else if (answer == 2)
+                                    eng::engine().openSms(shareBody());
+                            });
+}
+
+void openGuide() {
+    eng::engine().showWebPopup(globals().guideLink, kGuideRect);
+    if (auto old = closeButton.lock())
+        old->removeSelf();
+    // Above the scenes, outside the menu's own objects; it acts when a finger comes down.
+    TextButton close = getCloseBrowserButton(95, 30);
+    eng::NodeRef group = close.group;
+    close.image->addTouchHandler([group](eng::TouchEvent& ev) {
+        if (ev.phase != eng::TouchPhase::Began)
+            return;
+        eng::engine().closeWebPopup();
+        if (auto g = group.lock())
+            g->removeSelf();
+    });
+    eng::engine().sceneLayer().insert(close.group);
+    closeButton = close.group;
+}
+
+} // namespace game::menu_actions
