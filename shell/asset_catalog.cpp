@@ -4,6 +4,7 @@
 #include "engine/headless/headless_services.h"
 #include "rooms/framework/room.h"
 #include "rooms/framework/room_registry.h"
+#include "rooms/framework/utility.h"
 #include "shell/globals.h"
 #include "shell/levels.h"
 #include "shell/menu.h"
@@ -35,6 +36,10 @@ std::string hintOf(const room::Row& r) {
         return std::any_of(r.effects.begin(), r.effects.end(),
                            [&](const room::Effect& e) { return e.kind == k; });
     };
+    // The number pad's slide-in clicks as the advance does, but opens no door.
+    for (auto& e : r.effects)
+        if (e.target == room::kNumPad)
+            return "number pad";
     if (has(room::EffectKind::Advance) || std::any_of(r.effects.begin(), r.effects.end(),
                                                       [](auto& e) { return e.playsTouchSound; }))
         return "door";
