@@ -193,11 +193,17 @@ void Renderer::strokeBox(const Rect& box, double width, const State& s, SDL_Colo
 }
 
 void Renderer::drawImage(Node& n, const State& s) {
+    const Rect box = n.localBox();
+    const double sc = std::hypot(s.toPixels.a, s.toPixels.b);
     PictureRequest r;
     r.file = &n.file;
     r.blend = isComposite(n.blend) ? n.blend : Blend::Normal;
     r.exposure = n.exposure;
     r.variant = variant_;
+    r.drawW = roundPx((box.xmax - box.xmin) * sc);
+    r.drawH = roundPx((box.ymax - box.ymin) * sc);
+    if (r.drawW <= 0 || r.drawH <= 0)
+        return;
     const CachedTexture& t = cache_.picture(r);
     if (!t.tex) {
         drawPlaceholder(n, s, n.file);
@@ -206,12 +212,21 @@ void Renderer::drawImage(Node& n, const State& s) {
     SDL_BlendMode mode = modeOf(n);
     if (mode == SDL_BLENDMODE_BLEND && t.opaque && s.alpha >= 1)
         mode = SDL_BLENDMODE_NONE;
+    drawPicture(t, r, box, s, mode);
+    if (n.stroke && n.strokeWidth > 0)
+        strokeBox(n.localBox(), n.strokeWidth, s, drawnColour(*n.stroke, n, s.alpha), modeOf(n));
+}
+
+// A picture texture onto its box: pixel for pixel when it was made at the drawn size.
+void Renderer::drawPicture(const CachedTexture& t, const PictureRequest& r, const Rect& box,
+                           const State& s, SDL_BlendMode mode) {
     SDL_SetTextureBlendMode(t.tex, mode);
     SDL_SetTextureColorMod(t.tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(t.tex, byte(s.alpha));
-    copyTexture(t.tex, n.localBox(), s);
-    if (n.stroke && n.strokeWidth > 0)
-        strokeBox(n.localBox(), n.strokeWidth, s, drawnColour(*n.stroke, n, s.alpha), modeOf(n));
+    if (t.w == r.drawW && t.h == r.drawH)
+        copyTexture(t.tex, box, s, t.w, t.h);
+    else
+        copyTexture(t.tex, box, s);
 }
 
 void Renderer::drawShape(Node& n, const State& s) {
@@ -230,23 +245,20 @@ void Renderer::drawShape(Node& n, const State& s) {
         r.blend = isComposite(n.pictureFill->blend) ? n.pictureFill->blend : Blend::Normal;
         r.exposure = n.exposure;
         r.variant = variant_;
-        if (n.kind != Kind::Rect) {
-            r.maskKind = n.kind;
-            r.maskW = static_cast<int>(std::ceil(bw));
-            r.maskH = static_cast<int>(std::ceil(bh));
-            r.maskRadius = radius;
-        }
+        r.drawW = roundPx(bw);
+        r.drawH = roundPx(bh);
+        if (r.drawW <= 0 || r.drawH <= 0)
+            return;
+        r.maskKind = n.kind;
+        r.maskRadius = radius;
         const CachedTexture& t = cache_.picture(r);
         if (!t.tex) {
             drawPlaceholder(n, s, n.pictureFill->file);
             return;
         }
-        SDL_SetTextureBlendMode(t.tex, mode == SDL_BLENDMODE_BLEND && t.opaque && s.alpha >= 1
-                                           ? SDL_BLENDMODE_NONE
-                                           : mode);
-        SDL_SetTextureColorMod(t.tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(t.tex, byte(s.alpha));
-        copyTexture(t.tex, box, s);
+        drawPicture(t, r, box, s,
+                    mode == SDL_BLENDMODE_BLEND && t.opaque && s.alpha >= 1 ? SDL_BLENDMODE_NONE
+                                                                            : mode);
     } else if (n.kind == Kind::Rect) {
         fillBox(box, s, drawnColour(n.fill, n, s.alpha), mode);
     } else {
@@ -259,7 +271,7 @@ void Renderer::drawShape(Node& n, const State& s) {
             SDL_SetTextureAlphaMod(t.tex, c.a);
             const double cx = (box.xmin + box.xmax) / 2, cy = (box.ymin + box.ymax) / 2;
             const double hw = w / sc / 2, hh = h / sc / 2;
-            copyTexture(t.tex, {cx - hw, cy - hh, cx + hw, cy + hh}, s);
+            copyTexture(t.tex, {cx - hw, cy - hh, cx + hw, cy + hh}, s, t.w, t.h);
         }
     }
 
@@ -281,7 +293,7 @@ void Renderer::drawShape(Node& n, const State& s) {
     SDL_SetTextureAlphaMod(t.tex, c.a);
     const double cx = (box.xmin + box.xmax) / 2, cy = (box.ymin + box.ymax) / 2;
     const double hw = w / sc / 2, hh = h / sc / 2;
-    copyTexture(t.tex, {cx - hw, cy - hh, cx + hw, cy + hh}, s);
+    copyTexture(t.tex, {cx - hw, cy - hh, cx + hw, cy + hh}, s, t.w, t.h);
 }
 
 void Renderer::drawText(Node& n, const State& s) {

@@ -92,15 +92,23 @@ SDL_Surface* TextureCache::loadPicture(const std::string& file, int variant) {
     return nullptr;
 }
 
-const CachedTexture& TextureCache::picture(const PictureRequest& r) {
-    const bool composite = r.blend != Blend::Normal && r.blend != Blend::Add;
-    const bool masked = r.maskKind != Kind::Rect && r.maskW > 0 && r.maskH > 0;
+namespace {
+bool isComposite(Blend b) {
+    return b != Blend::Normal && b != Blend::Add;
+}
+bool hasSecond(const PictureRequest& r) {
+    return r.file2 && !r.file2->empty() && *r.file2 != *r.file;
+}
+constexpr int kResizeStreak = 3; // frames in a row with a new size: a size transition
+} // namespace
+
+void TextureCache::pictureKey(const PictureRequest& r, bool sized) {
     key_.clear();
     key_ += "P";
     key_ += char('0' + r.variant);
-    if (composite) {
+    if (isComposite(r.blend)) {
         key_ += char('a' + static_cast<int>(r.blend));
-        if (r.file2 && !r.file2->empty() && *r.file2 != *r.file) {
+        if (hasSecond(r)) {
             key_ += *r.file2;
             key_ += '\n';
         }
@@ -109,28 +117,29 @@ const CachedTexture& TextureCache::picture(const PictureRequest& r) {
         key_ += 'e';
         key_ += std::to_string(std::lround(r.exposure * 1000));
     }
-    if (masked) {
+    if (r.maskKind != Kind::Rect) {
         key_ += r.maskKind == Kind::Circle ? 'c' : 'r';
-        key_ += std::to_string(r.maskW);
-        key_ += 'x';
-        key_ += std::to_string(r.maskH);
-        key_ += 'r';
         key_ += std::to_string(std::lround(r.maskRadius * 100));
+    }
+    if (sized) {
+        key_ += 's';
+        key_ += std::to_string(r.drawW);
+        key_ += 'x';
+        key_ += std::to_string(r.drawH);
     }
     key_ += '|';
     key_ += *r.file;
-    bool fresh = false;
-    CachedTexture& e = lookup(fresh);
-    if (!fresh)
-        return e;
+}
+
+SDL_Surface* TextureCache::makePicture(const PictureRequest& r, bool sized) {
     SDL_Surface* s = loadPicture(*r.file, r.variant);
     if (!s) {
         reportMissingPicture(*r.file);
-        return e;
+        return nullptr;
     }
-    if (composite) {
+    if (isComposite(r.blend)) {
         SDL_Surface* lower = nullptr;
-        if (r.file2 && !r.file2->empty() && *r.file2 != *r.file) {
+        if (hasSecond(r)) {
             lower = loadPicture(*r.file2, r.variant);
             if (!lower)
                 reportMissingPicture(*r.file2);
@@ -143,16 +152,47 @@ const CachedTexture& TextureCache::picture(const PictureRequest& r) {
         }
     }
     applyExposure(s, r.exposure);
-    if (masked) {
-        SDL_Surface* sized = scaledTo(s, r.maskW, r.maskH);
+    const int nativeW = s->w;
+    if (sized && (s->w != r.drawW || s->h != r.drawH)) {
+        SDL_Surface* scaled = scaledTo(s, r.drawW, r.drawH);
         SDL_FreeSurface(s);
-        s = sized;
-        if (s)
-            applyShapeMask(s, {r.maskKind, double(r.maskW), double(r.maskH), r.maskRadius, 0});
+        s = scaled;
     }
-    store(e, s);
-    if (s)
-        SDL_FreeSurface(s);
+    if (s && r.maskKind != Kind::Rect) {
+        // The radius is given in drawn pixels; at the picture's own size it scales with it.
+        const double k = sized || r.drawW <= 0 ? 1.0 : double(nativeW) / r.drawW;
+        applyShapeMask(s, {r.maskKind, double(s->w), double(s->h), r.maskRadius * k, 0});
+    }
+    return s;
+}
+
+const CachedTexture& TextureCache::picture(const PictureRequest& r) {
+    bool sized = r.drawW > 0 && r.drawH > 0;
+    pictureKey(r, sized);
+    if (sized && entries_.find(key_) == entries_.end()) {
+        // A new size: a size transition when that happens frame after frame.
+        pictureKey(r, false);
+        Resizing& z = resizing_[key_];
+        if (z.w == r.drawW && z.h == r.drawH) {
+            z.streak = 0; // the size has settled
+        } else {
+            z.streak = z.lastFrame + 1 >= frame_ && z.streak > 0 ? z.streak + 1 : 1;
+            z.w = r.drawW;
+            z.h = r.drawH;
+        }
+        z.lastFrame = frame_;
+        if (z.streak > kResizeStreak)
+            sized = false;
+        pictureKey(r, sized);
+    }
+    bool fresh = false;
+    CachedTexture& e = lookup(fresh);
+    if (fresh) {
+        SDL_Surface* s = makePicture(r, sized);
+        store(e, s);
+        if (s)
+            SDL_FreeSurface(s);
+    }
     return e;
 }
 

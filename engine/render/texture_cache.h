@@ -26,17 +26,18 @@ struct CachedTexture {
 };
 
 // A picture as drawn: `file` composited over `file2` (itself when empty) by `blend`
-// (Normal: no composite), with an exposure, optionally masked to a shape drawn at
-// maskW x maskH pixels.
+// (Normal: no composite), with an exposure, at drawW x drawH pixels (scaled once, so that
+// frames copy it without scaling), optionally masked to a circle or a rounded rectangle of
+// that size with corners of `maskRadius` pixels.
 struct PictureRequest {
     const std::string* file = nullptr;
     const std::string* file2 = nullptr;
     Blend blend = Blend::Normal;
     double exposure = 0;
     int variant = 1; // 1, 2 or 4
+    int drawW = 0, drawH = 0;
     Kind maskKind = Kind::Rect;
-    int maskW = 0, maskH = 0;
-    double maskRadius = 0; // pixels
+    double maskRadius = 0;
 };
 
 struct CacheStats {
@@ -53,7 +54,9 @@ class TextureCache {
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // Null texture when the picture (every variant of it) is missing.
+    // Null texture when the picture (every variant of it) is missing. A picture whose drawn
+    // size keeps changing from frame to frame (a size transition) is given at its own size
+    // instead, for the renderer to scale, so that no texture is made per frame.
     const CachedTexture& picture(const PictureRequest& r);
     // A white mask of a shape (alpha = coverage), to be tinted by colour modulation.
     const CachedTexture& mask(int w, int h, const ShapeSpec& shape);
@@ -70,6 +73,14 @@ class TextureCache {
     CachedTexture& lookup(bool& fresh);
     void store(CachedTexture& entry, SDL_Surface* surface);
     SDL_Surface* loadPicture(const std::string& file, int variant);
+    void pictureKey(const PictureRequest& r, bool sized);
+    SDL_Surface* makePicture(const PictureRequest& r, bool sized);
+
+    struct Resizing {
+        std::uint64_t lastFrame = 0;
+        int streak = 0;
+        int w = 0, h = 0; // the last new size asked for
+    };
     TTF_Font* font(int pixelSize);
 
     SDL_Renderer* renderer_;
@@ -78,6 +89,7 @@ class TextureCache {
     std::string key_; // scratch key, reused so that lookups do not allocate
     std::unordered_map<std::string, CachedTexture> entries_;
     std::map<int, TTF_Font*> fonts_;
+    std::unordered_map<std::string, Resizing> resizing_; // by picture key without the size
     CacheStats stats_;
 };
 

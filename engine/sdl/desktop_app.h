@@ -34,6 +34,9 @@ class DesktopApp {
     // Milliseconds until the next frame is due.
     int msUntilNextFrame() const;
 
+    Engine& engine() { return *engine_; }
+    SDL_Window* window() const { return window_; }
+
   private:
     void handle(const SDL_Event& ev);
     void updateViewport();

@@ -37,6 +37,16 @@ inline void writeFixturePictures(const std::string& root) {
     writePicture(root, "assets/fx/lo.png", {128, 128, 128, 255});
     writePicture(root, "assets/fx/v.png", {255, 0, 0, 255});
     writePicture(root, "assets/fx/v@2x.png", {0, 255, 0, 255}, 16, 16);
+    // A picture with detail: red grows to the right, green downwards.
+    const std::string grad = root + "/assets/fx/grad.png";
+    SDL_Surface* g = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            SDL_Rect px{x, y, 1, 1};
+            SDL_FillRect(g, &px, SDL_MapRGBA(g->format, Uint8(x * 8), Uint8(y * 8), 96, 255));
+        }
+    IMG_SavePNG(g, grad.c_str());
+    SDL_FreeSurface(g);
 }
 
 inline eng::NodePtr pictureRect(double x, double y, double w, double h, const std::string& file,
@@ -59,6 +69,8 @@ inline eng::NodePtr pictureRect(double x, double y, double w, double h, const st
 //             40x40 (280)
 //   row y=360: a white line of width 4 from x 20 to 140; a red circle of radius 20 with a
 //             white outline of width 4 at (220, 360)
+//   row y=440: grad.png at 60x60 (40), the same turned by 30 degrees (120), "Fifty Rooms"
+//             in red, size 13 (240)
 inline void buildFixtureScene(eng::Node& stage) {
     using eng::Blend;
     const char* c = "assets/fx/c.png";
@@ -113,6 +125,14 @@ inline void buildFixtureScene(eng::Node& stage) {
     ring->stroke = eng::Color{1, 1, 1};
     ring->strokeWidth = 4;
     stage.insert(ring);
+
+    stage.insert(eng::newImage("assets/fx/grad.png", 60, 60, 40, 440));
+    auto turned = eng::newImage("assets/fx/grad.png", 60, 60, 120, 440);
+    turned->rotation = 30;
+    stage.insert(turned);
+    auto small = eng::newText("Fifty Rooms", 240, 440, 13);
+    small->fill = {1, 0, 0};
+    stage.insert(small);
 }
 
 } // namespace testing_support
