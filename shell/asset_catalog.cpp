@@ -10,6 +10,7 @@
 #include "shell/menu.h"
 #include "shell/scene_names.h"
 #include "shell/sfx.h"
+#include "shell/timer_transition_cancellation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,7 +135,10 @@ std::vector<AssetEntry> collectAssets() {
     services.store = std::make_unique<NullStore>();
     auto sandbox = std::make_unique<eng::Engine>(std::move(services));
     eng::setEngine(sandbox.get());
+    // The scenes built here start transitions into the stashes; keep the game's own.
     const Globals saved = globals();
+    const auto savedTransitions = transitionStash();
+    const auto savedTimers = timerStash();
 
     Collector c;
     auto build = [&](std::unique_ptr<eng::Scene> s, int room) {
@@ -154,6 +158,10 @@ std::vector<AssetEntry> collectAssets() {
         globals().levelInPlay = number;
         build(factory(), number);
     }
+    cancelAllTransitions();
+    cancelAllTimers();
+    transitionStash() = savedTransitions;
+    timerStash() = savedTimers;
     globals() = saved;
     sandbox.reset();
     eng::setEngine(previous);
