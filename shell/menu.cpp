@@ -61,6 +61,8 @@ class MenuScene : public eng::Scene {
     }
 
     void didHide() override {
+        // The guide belongs to the menu: a scene shown over it would bury its Close button.
+        menu_actions::closeGuide();
         if (!share_.image)
             return;
         share_.image->removeTapHandler(shareTap_);

@@ -97,21 +97,26 @@ void offerShare() {
 }
 
 void openGuide() {
+    closeGuide();
     eng::engine().showWebPopup(globals().guideLink, kGuideRect);
-    if (auto old = closeButton.lock())
-        old->removeSelf();
     // Above the scenes, outside the menu's own objects; it acts when a finger comes down.
     TextButton close = getCloseBrowserButton(95, 30);
-    eng::NodeRef group = close.group;
-    close.image->addTouchHandler([group](eng::TouchEvent& ev) {
-        if (ev.phase != eng::TouchPhase::Began)
-            return;
-        eng::engine().closeWebPopup();
-        if (auto g = group.lock())
-            g->removeSelf();
+    close.image->addTouchHandler([](eng::TouchEvent& ev) {
+        if (ev.phase == eng::TouchPhase::Began)
+            closeGuide();
     });
     eng::engine().sceneLayer().insert(close.group);
     closeButton = close.group;
+}
+
+void closeGuide() {
+    auto g = closeButton.lock();
+    if (!g)
+        return;
+    closeButton.reset();
+    if (auto* e = eng::enginePtr())
+        e->closeWebPopup();
+    g->removeSelf();
 }
 
 } // namespace game::menu_actions

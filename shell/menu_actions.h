@@ -26,5 +26,7 @@ std::string shareBody();
 
 // Opens the walkthrough in a web pop-up with a Close button above its top left corner.
 void openGuide();
+// Closes the pop-up and removes its Close button, if they are up.
+void closeGuide();
 
 } // namespace game::menu_actions

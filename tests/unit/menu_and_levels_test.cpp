@@ -152,6 +152,13 @@ TEST_F(MenuTest, GuideShowsThePopUpAndCloseActsOnTheFirstContact) {
     engine->touchMoved(1, {250, 150});
     engine->touchEnded(1, {250, 150});
     EXPECT_EQ(engine->scenes().currentName(), "menu");
+    touch(160, 385);
+    ASSERT_TRUE(engine->webPopup());
+    engine->scenes().gotoScene("levels"); // the guide leaves with the menu
+    EXPECT_FALSE(engine->webPopup());
+    bool closeLeft = false;
+    eng::forEachNode(engine->sceneLayer(), [&](eng::Node& n) { closeLeft |= n.text == "Close"; });
+    EXPECT_FALSE(closeLeft);
 }
 
 TEST_F(MenuTest, StackedInOrderAndKeptWhileInTheLevelSelect) {
