@@ -292,9 +292,8 @@ void Room::attachHandlers() {
             receivers.push_back(other);
         for (auto& ref : receivers)
             if (auto n = ref.lock())
-                attached_.emplace_back(n, n->addTapHandler([this, index](eng::TouchEvent&) {
-                    stepTile(index);
-                }));
+                attached_.emplace_back(
+                    n, n->addTapHandler([this, index](eng::TouchEvent&) { stepTile(index); }));
     }
     // Items: the item handler, then their second handlers, then any rows on them.
     for (auto& name : itemNames_) {
