@@ -25,6 +25,7 @@ Engine::Engine(EngineServices services)
 
 Engine::~Engine() {
     animator_.cancelAll();
+    scenes_.destroyAll(); // while the engine is still current: scenes reach it as they go
     if (currentEngine == this)
         currentEngine = nullptr;
 }
@@ -230,8 +231,9 @@ void Engine::removeKeyListener(int id) {
 static bool offerKey(std::vector<std::pair<int, KeyHandler>>& listeners, const KeyEvent& ev) {
     auto copy = listeners;
     for (auto& [id, fn] : copy) {
+        const int listener = id; // clang 14 cannot capture a structured binding
         bool still = std::any_of(listeners.begin(), listeners.end(),
-                                 [&](auto& l) { return l.first == id; });
+                                 [&](auto& l) { return l.first == listener; });
         if (still && fn(ev))
             return true;
     }

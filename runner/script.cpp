@@ -1,6 +1,7 @@
 #include "runner/script.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -57,7 +58,8 @@ bool isNumber(const std::string& s) {
         return false;
     char* end = nullptr;
     double d = std::strtod(s.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(d);
+    // The whole argument, not a prefix up to a NUL byte inside it.
+    return end == s.c_str() + s.size() && std::isfinite(d);
 }
 
 bool isWhole(const std::string& s) {
@@ -129,7 +131,7 @@ Command parseTokens(const std::string& line, const std::vector<Token>& toks, std
         c.name = head;
         c.args = rest(first + 1);
         checkShape(it->second, c.args, head, lineNo);
-        if (head == "wait" && std::stod(c.args[0]) < 0)
+        if (head == "wait" && std::strtod(c.args[0].c_str(), nullptr) < 0)
             throw ParseError(lineNo, "wait: negative time");
         return c;
     }
@@ -180,7 +182,8 @@ Command parseTokens(const std::string& line, const std::vector<Token>& toks, std
 }
 
 std::string quote(const std::string& s) {
-    bool plain = !s.empty() && s.find_first_of(" \t\"\\") == std::string::npos && s[0] != '#';
+    // Quoted when the tokenizer would split or unescape it (a carriage return is a blank).
+    bool plain = !s.empty() && s.find_first_of(" \t\r\"\\") == std::string::npos && s[0] != '#';
     if (plain)
         return s;
     std::string out = "\"";

@@ -6,6 +6,7 @@
 #include "shell/scene_names.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -17,7 +18,8 @@ namespace {
 constexpr int kTouchId = 1;
 constexpr double kTolerance = 0.01;
 
-double num(const std::string& s) { return std::stod(s); }
+// Arguments were checked by the parser; strtod also takes the tiniest ones (no range error).
+double num(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
 
 std::string fmt(double v) {
     std::ostringstream o;

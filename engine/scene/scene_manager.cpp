@@ -96,6 +96,13 @@ void SceneManager::removeHidden() {
         destroyScene(n);
 }
 
+void SceneManager::destroyAll() {
+    current_ = nullptr;
+    pending_.clear();
+    while (!scenes_.empty())
+        destroyScene(scenes_.begin()->first);
+}
+
 void SceneManager::destroyScene(const std::string& name) {
     auto it = scenes_.find(name);
     if (it == scenes_.end())

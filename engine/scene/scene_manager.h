@@ -26,6 +26,8 @@ class SceneManager {
     void gotoScene(const std::string& name);
     // Destroy every scene that is not shown.
     void removeHidden();
+    // Destroy every scene, the one shown included (the engine shuts down).
+    void destroyAll();
 
     // While held (an event is being delivered), changes are only stored.
     void hold() { ++holds_; }

@@ -1,6 +1,7 @@
 #include "engine/services/file_json_store.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,6 +36,27 @@ static bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
+// Removes the temporary files of saves that were cut short (a process killed before its
+// rename), recognised by their name and a process number that no longer runs.
+static void removeAbandonedTemporaries(const std::string& folder, const std::string& name) {
+    const std::string prefix = name + ".tmp";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const auto& entry = *it;
+        const std::string file = entry.path().filename().string();
+        if (file.size() <= prefix.size() || file.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string pid = file.substr(prefix.size());
+        if (pid.find_first_not_of("0123456789") != std::string::npos || pid.size() > 9)
+            continue;
+        const long n = std::stol(pid);
+        std::error_code ignored;
+        if (n != ::getpid() && ::kill(static_cast<pid_t>(n), 0) != 0 && errno == ESRCH)
+            std::filesystem::remove(entry.path(), ignored);
+    }
+}
+
 bool FileJsonStore::save(const std::string& name, const nlohmann::json& table) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
@@ -54,6 +76,7 @@ bool FileJsonStore::save(const std::string& name, const nlohmann::json& table) {
         fsyncFn(dfd);
         ::close(dfd);
     }
+    removeAbandonedTemporaries(folder_, name);
     return true;
 }
 
