@@ -50,7 +50,8 @@ Rect grown(const Rect& r, double by) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), cache_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer, std::size_t cacheBudgetBytes)
+    : renderer_(renderer), cache_(renderer, cacheBudgetBytes) {}
 
 void Renderer::draw(Node& root, const Viewport& v) {
     viewport_ = v;

@@ -14,7 +14,8 @@ namespace eng {
 
 class Renderer {
   public:
-    explicit Renderer(SDL_Renderer* renderer);
+    // `cacheBudgetBytes`: how much texture memory is kept for pictures not drawn lately.
+    explicit Renderer(SDL_Renderer* renderer, std::size_t cacheBudgetBytes = 256u << 20);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 

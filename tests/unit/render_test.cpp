@@ -27,9 +27,9 @@ std::ostream& operator<<(std::ostream& o, const Rgb& c) {
 // A software frame with its own renderer.
 class Frame {
   public:
-    Frame(int w, int h)
+    Frame(int w, int h, std::size_t budget = 256u << 20)
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
-          sdl_(SDL_CreateSoftwareRenderer(surface_)), renderer_(sdl_) {}
+          sdl_(SDL_CreateSoftwareRenderer(surface_)), renderer_(sdl_, budget) {}
     ~Frame() {
         SDL_DestroyRenderer(sdl_);
         SDL_FreeSurface(surface_);
@@ -219,6 +219,47 @@ TEST_F(RenderTest, AnUnchangedFrameMakesNoTextures) {
     hello->text = "Hello";
     f.draw(*stage, 1);
     EXPECT_EQ(f.renderer().cache().stats().texturesMade, made + 1);
+}
+
+TEST_F(RenderTest, ASizeTransitionDoesNotMakeATexturePerFrame) {
+    auto root = eng::newGroup();
+    auto grow = eng::newImage("assets/fx/grad.png", 40, 40, 160, 240);
+    root->insert(grow);
+    Frame f(320, 480);
+    f.draw(*root, 1);
+    const auto before = f.renderer().cache().stats().texturesMade;
+    for (int i = 1; i <= 30; ++i) {
+        grow->w = grow->h = 40 + 2 * i;
+        f.draw(*root, 1);
+    }
+    const auto during = f.renderer().cache().stats().texturesMade - before;
+    EXPECT_LE(during, 5u) << "textures made while the size changed every frame";
+    // Still drawn at its size meanwhile: the picture fills 100x100 around the centre.
+    EXPECT_GT(f.at(160 + 48, 240).r, 180);
+    EXPECT_TRUE(near(f.at(160 + 52, 240), {0, 0, 0}));
+    // Once the size settles it gets a texture of its own size again, and keeps it.
+    f.draw(*root, 1);
+    f.draw(*root, 1);
+    const auto settled = f.renderer().cache().stats().texturesMade;
+    f.draw(*root, 1);
+    EXPECT_EQ(f.renderer().cache().stats().texturesMade, settled);
+}
+
+TEST_F(RenderTest, PicturesNotDrawnLatelyAreReleasedPastTheBudget) {
+    for (int i = 0; i < 12; ++i)
+        testing_support::writePicture(root_, "assets/fx/big" + std::to_string(i) + ".png",
+                                      {Uint8(i * 20), 0, 0, 255}, 200, 200);
+    Frame f(320, 480, 1u << 20); // room for about six 200x200 pictures
+    auto root = eng::newGroup();
+    for (int i = 0; i < 12; ++i) {
+        root->clear();
+        root->insert(
+            eng::newImage("assets/fx/big" + std::to_string(i) + ".png", 200, 200, 160, 240));
+        f.draw(*root, 1);
+        EXPECT_LE(f.renderer().cache().stats().bytes, std::size_t(1u << 20) + 200 * 200 * 4);
+    }
+    EXPECT_GT(f.renderer().cache().stats().texturesFreed, 4u);
+    EXPECT_TRUE(near(f.at(160, 240), {220, 0, 0})) << "the one drawn last is intact";
 }
 
 TEST_F(RenderTest, ScreenshotOfAnEngineIsAPngOfTheFrame) {

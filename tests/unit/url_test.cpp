@@ -1,8 +1,11 @@
 // Addresses handed to the system: every piece of text percent-encoded.
 
+#include "engine/sdl/desktop_platform.h"
 #include "engine/services/url.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 TEST(PercentEncode, ShareTextSurvivesWhole) {
     // Spaces, a colon, an ampersand, both quotes, non-ASCII letters (UTF-8) and a newline.
@@ -44,4 +47,33 @@ TEST(WebUrl, OnlyWebAddressesAndOnlyUrlCharacters) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(eng::webUrl(c.in), c.out) << c.in;
+}
+
+TEST(DesktopPlatform, OpensEachKindOfAddressThroughTheSystem) {
+    std::vector<std::string> opened;
+    auto recorder = [&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    eng::DesktopPlatform desktop("Desktop", recorder);
+    desktop.openMail("Hi there", "a&b");
+    desktop.openSms("see: this");
+    desktop.openRating("123456789", "com.example.game");
+    desktop.openStorePage("987654321", "com.example.other");
+    desktop.openBrowser("https://guide.example/a b");
+    desktop.openBrowser("file:///etc/passwd"); // not a web address: not opened
+    eng::DesktopPlatform android("Android", recorder);
+    android.openRating("123456789", "com.example.game");
+    const std::vector<std::string> want = {
+        "mailto:?subject=Hi%20there&body=a%26b",
+        "sms:?body=see%3A%20this",
+        "https://apps.apple.com/app/id123456789?action=write-review",
+        "https://apps.apple.com/app/id987654321",
+        "https://guide.example/a%20b",
+        "https://play.google.com/store/apps/details?id=com.example.game&showAllReviews=true",
+    };
+    EXPECT_EQ(opened, want);
+    EXPECT_FALSE(desktop.quitRequested());
+    desktop.requestQuit();
+    EXPECT_TRUE(desktop.quitRequested());
 }
