@@ -169,7 +169,11 @@ SDL_Surface* TextureCache::makePicture(const PictureRequest& r, bool sized) {
 const CachedTexture& TextureCache::picture(const PictureRequest& r) {
     bool sized = r.drawW > 0 && r.drawH > 0;
     pictureKey(r, sized);
-    if (sized && entries_.find(key_) == entries_.end()) {
+    if (auto it = entries_.find(key_); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second;
+    }
+    if (sized) {
         // A new size: a size transition when that happens frame after frame.
         pictureKey(r, false);
         Resizing& z = resizing_[key_];
