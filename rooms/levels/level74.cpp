@@ -1,0 +1,69 @@
+// Room 74: a shirt used on the way into view b, a key that opens view f, and a letter panel
+// there whose four tiles must complete the word between the fixed letters S, P and R.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level74art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level74 : public Room {
+  public:
+    Level74() : Room(74) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"room74_f.jpg",
+                 "on the desk, right of the panel spot (x 180-300, y 250-330), a large office "
+                 "stapler with \"STAPLER\" printed along its side"}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level74art::getMainRoom());
+        addViews(level74art::getDoorOpen());
+        auto puzzle = level74art::getPuzzle();
+        addPanel(puzzle.group, puzzle.check);
+        addPuzzle(puzzle.puzzle);
+        addHomeKey();
+        addBriefcase(level74art::getBriefcase());
+    }
+
+    std::vector<Row> rows() override {
+        // Views c and d share a zone: one touch moves one view only.
+        const Where cupboard = zone(20, 80, 120, 220);
+        return {
+            {1,
+             "a",
+             zone(180, 280, 135, 240),
+             {},
+             sound,
+             {hide("a"), show("b"), showItem("shirt")}},
+            {2,
+             "b",
+             zone(5, 100, 100, 220),
+             {selected("shirt")},
+             sound,
+             {hide("b"), show("c"), useUp("shirt")}},
+            {3, "c", cupboard, {}, sound, {hide("c"), show("d")}},
+            {4, "d", cupboard, {}, sound, {hide("d"), show("e"), showItem("key")}},
+            {5,
+             "e",
+             zone(80, 170, 115, 280),
+             {selected("key")},
+             sound,
+             {hide("e"), show("f"), useUp("key")}},
+            {6, "f", zone(80, 160, 180, 245), {}, sound, {openPanel()}},
+            {7, "check", anywhere, {flagTrue()}, sound, {closePanel(), hide("f"), show("g")}},
+            {8, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
+            {9, "g", zone(150, 300, 50, 300), {}, sound, {advance()}},
+        };
+    }
+
+    // The panel and its check button stay as they are on the back key.
+    std::vector<std::string> resetSet() override { return {"a", "b", "c", "d", "e", "f", "g"}; }
+};
+
+REGISTER_ROOM(74, Level74);
+
+} // namespace game
