@@ -1,0 +1,61 @@
+// Room 75: a walk through six views to a remote control, which opens view h and its letter
+// panel; three tiles between the fixed letters P and R must spell the word.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level75art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level75 : public Room {
+  public:
+    Level75() : Room(75) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"remote_control.png",
+                 "a television remote control whose big red button is labelled \"POWER\""}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level75art::getMainRoom());
+        auto puzzle = level75art::getPuzzle();
+        addPanel(puzzle.group, puzzle.check);
+        addPuzzle(puzzle.puzzle);
+        addViews(level75art::getDoorOpen());
+        addHomeKey();
+        addBriefcase(level75art::getBriefcase());
+    }
+
+    std::vector<Row> rows() override {
+        // Views e and f share a zone: one touch moves one view only.
+        const Where shelf = zone(125, 180, 275, 320);
+        return {
+            {1, "a", zone(260, 320, 160, 235), {}, sound, {hide("a"), show("b")}},
+            {2, "b", zone(225, 275, 155, 220), {}, sound, {hide("b"), show("c")}},
+            {3, "c", zone(0, 85, 150, 235), {}, sound, {hide("c"), show("d")}},
+            {4, "d", zone(150, 210, 275, 320), {}, sound, {hide("d"), show("e")}},
+            {5, "e", shelf, {}, sound, {hide("e"), show("f")}},
+            {6, "f", shelf, {}, sound, {hide("f"), show("g"), showItem("remote_control")}},
+            {7,
+             "g",
+             zone(125, 210, 10, 75),
+             {selected("remote_control")},
+             sound,
+             {hide("g"), show("h"), useUp("remote_control")}},
+            {8, "h", zone(240, 285, 120, 165), {}, sound, {openPanel()}},
+            {9, "check", anywhere, {flagTrue()}, sound, {hide("h"), closePanel(), show("i")}},
+            {10, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
+            {11, "i", zone(90, 240, 75, 270), {}, sound, {advance()}},
+        };
+    }
+
+    std::vector<std::string> resetSet() override {
+        return {"a", "b", "c", "d", "e", "f", "g", "h", "panel", "check", "i"};
+    }
+};
+
+REGISTER_ROOM(75, Level75);
+
+} // namespace game
