@@ -196,7 +196,7 @@ void Room::setPanelOpen(bool open) {
 
 void Room::deselectAll() {
     for (auto& name : itemNames_)
-        if (eng::Node* n = find(name)) {
+        if (eng::Node* n = find(name); n && itemSpecs_.at(name).deselectedWithAll) {
             n->selected = false;
             n->exposure = 0;
         }

@@ -56,6 +56,9 @@ struct ItemSpec {
     int slot = 1;
     double w = 40, h = 40;
     ItemKind kind = ItemKind::Standard;
+    // false: deselecting all items leaves this one as it is (an item that keeps its selection
+    // once it has been used, whatever is selected after it).
+    bool deselectedWithAll = true;
 };
 
 // A tile that steps through a list on each tap.

@@ -1,0 +1,125 @@
+// Room 100, the last: a key chain, a golden key and a paper whose close-up carries the
+// colours of a two-tile panel. Its open door leads back to the main menu and, unless the
+// player has rated the game, asks for a rating on the way.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level100art.h"
+#include "shell/gamesettings.h"
+#include "shell/globals.h"
+#include "shell/scene_names.h"
+#include "shell/sfx.h"
+
+#include <algorithm>
+
+namespace game {
+
+using namespace room;
+
+namespace {
+
+// The answers of the rating alert. The alert outlives the room, so nothing here refers to it.
+void answerRating(int button) {
+    if (button == 1) {
+        eng::engine().openRating(globals().iOSAppId, globals().googlePlayPackageName);
+        gamesettings()["ratedUsOnAppStore"] = "Yes";
+        saveSettings();
+    } else if (button == 2) {
+        gamesettings()["ratedUsCount"] = 0;
+        saveSettings();
+    }
+}
+
+// Leaving the game's last room: no advance; the way leads to the main menu, with a request
+// for a rating unless the player has already rated the game. The alert is not waited for.
+void leaveLastRoom() {
+    sfx::playTouchSound();
+    if (ratedUsOnAppStore() != "Yes")
+        eng::engine().showAlert("Rate our game", "Rate our game 5-stars for more levels! Thanks",
+                                {"Sure", "No"}, answerRating);
+    eng::engine().scenes().gotoScene(kMenuScene);
+}
+
+Effect leaveTheGame() {
+    Effect e = run([](Room&) { leaveLastRoom(); });
+    e.playsTouchSound = true;
+    return e;
+}
+
+} // namespace
+
+class Level100 : public Room {
+  public:
+    Level100() : Room(100) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"lit_them.png",
+                 "a note headed \"Light them\" showing two candles side by side: the left one "
+                 "burns with a blue flame, the right one with a green flame"},
+                {"room_100_g.jpg",
+                 "two unlit candles in a small wall niche on the right (x 250-310, y 90-145)"}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level100art::getMainRoom());
+        auto puzzle = level100art::getPuzzle();
+        addPanel(puzzle.group, puzzle.check);
+        addPuzzle(puzzle.puzzle);
+        addViews(level100art::getDoorOpen());
+        addHomeKey();
+        // The bar holds the items in this order, bottom to top.
+        const auto items = level100art::getBriefcase();
+        addBar();
+        for (const char* name : {"key_chain", "Paper", "key_gold"})
+            addItem(*std::find_if(items.begin(), items.end(),
+                                  [&](const ItemSpec& i) { return i.name == name; }));
+        // The paper's close-up lies above everything, the bar included.
+        add("paperZoom", level100art::getPaperZoom());
+        closeUpOf("Paper", "paperZoom");
+    }
+
+    std::vector<Row> rows() override {
+        const Where rightWall = zone(250, 320, 130, 225);
+        return {
+            {1, "a", zone(140, 210, 275, 350), {}, sound, {hide("a"), show("b")}},
+            {2,
+             "b",
+             zone(140, 210, 265, 310),
+             {},
+             sound,
+             {hide("b"), show("c"), showItem("key_chain")}},
+            {3,
+             "c",
+             zone(15, 80, 130, 225),
+             {selected("key_chain")},
+             sound,
+             {hide("c"), show("d"), useUp("key_chain")}},
+            {4,
+             "d",
+             zone(20, 80, 140, 210),
+             {},
+             sound,
+             {hide("d"), show("e"), showItem("key_gold")}},
+            {5,
+             "e",
+             rightWall,
+             {selected("key_gold")},
+             sound,
+             {hide("e"), show("f"), useUp("key_gold")}},
+            {6, "f", rightWall, {}, sound, {hide("f"), show("g"), showItem("Paper")}},
+            {7, "g", zone(250, 310, 90, 145), {}, sound, {openPanel()}},
+            {8, "check", anywhere, {flagTrue()}, sound, {closePanel(), hide("g"), show("h")}},
+            {9, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
+            {10, "h", zone(100, 215, 75, 265), {}, sound, {leaveTheGame()}},
+        };
+    }
+
+    // The panel, its check button and the paper's close-up stay as they are on the back key.
+    std::vector<std::string> resetSet() override {
+        return {"a", "b", "c", "d", "e", "f", "g", "h"};
+    }
+};
+
+REGISTER_ROOM(100, Level100);
+
+} // namespace game

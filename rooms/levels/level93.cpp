@@ -1,0 +1,71 @@
+// Room 93, a garden: seeds and a digging tool found along a walk, the ground dug and sown, a
+// two-digit panel under the caption "Garden", and a key that opens the door.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level93art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level93 : public Room {
+  public:
+    Level93() : Room(93) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"room93_f.jpg",
+                 "the sown bed has sprouted: a small wooden plant label stuck in the soil reads "
+                 "\"No. 06\" and six young shoots stand in a row behind it"},
+                {"room93_g.jpg",
+                 "a little stone garden box low on the left (x 50-130, y 300-420) with a lid "
+                 "marked \"Garden\" and two blank number wheels"}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level93art::getMainRoom());
+        auto puzzle = level93art::getPuzzle();
+        addPanel(puzzle.group, puzzle.check);
+        addPuzzle(puzzle.puzzle);
+        addViews(level93art::getDoorOpen());
+        addHomeKey();
+        addBriefcase(level93art::getBriefcase());
+    }
+
+    std::vector<Row> rows() override {
+        const Where path = zone(170, 240, 255, 320);
+        const Where bed = zone(160, 300, 225, 270);
+        return {
+            {1, "a", path, {}, sound, {hide("a"), show("b")}},
+            {2, "b", path, {}, sound, {hide("b"), show("c"), showItem("seeds")}},
+            {3,
+             "c",
+             zone(125, 180, 230, 280),
+             {},
+             sound,
+             {hide("c"), show("d"), showItem("dig_tool")}},
+            {4, "d", bed, {selected("dig_tool")}, sound, {hide("d"), show("e"), useUp("dig_tool")}},
+            {5, "e", bed, {selected("seeds")}, sound, {hide("e"), show("f"), useUp("seeds")}},
+            {6, "f", zone(10, 150, 300, 420), {}, sound, {hide("f"), show("g")}},
+            {7, "g", zone(50, 130, 300, 420), {}, sound, {openPanel()}},
+            {8, "check", anywhere, {flagTrue()}, sound, {hide("g"), closePanel(), show("h")}},
+            {9, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
+            {10, "h", zone(70, 130, 310, 350), {}, sound, {hide("h"), show("i"), showItem("key")}},
+            {11,
+             "i",
+             zone(150, 240, 150, 225),
+             {selected("key")},
+             sound,
+             {useUp("key"), hide("i"), show("j")}},
+            {12, "j", zone(150, 210, 150, 225), {}, sound, {advance()}},
+        };
+    }
+
+    std::vector<std::string> resetSet() override {
+        return {"a", "b", "c", "d", "e", "f", "g", "h", "i", "panel", "check", "j"};
+    }
+};
+
+REGISTER_ROOM(93, Level93);
+
+} // namespace game

@@ -1,0 +1,94 @@
+// Room 94: four numbered pieces found along a chain of views join into a picture puzzle when
+// selected one after another; tapping the puzzle turns it into a key, and the key leads to a
+// panel of five object pictures that each toggle between a dark and a bright look.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level94art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level94 : public Room {
+  public:
+    Level94() : Room(94) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"room_94_j.jpg",
+                 "a framed drawing above the panel spot (x 20-75, y 180-230) of five objects in "
+                 "a row, left to right: a bed drawn dark, a book drawn bright, a coffee maker "
+                 "drawn dark, a pen drawn bright and a pencil drawn bright"},
+                {"puzzle.png", "a finished four-piece picture puzzle showing a golden key"},
+                {"1.png", "a picture-puzzle piece with a large \"1\" on it"},
+                {"2.png", "a picture-puzzle piece with a large \"2\" on it"},
+                {"3.png", "a picture-puzzle piece with a large \"3\" on it"},
+                {"4.png", "a picture-puzzle piece with a large \"4\" on it"}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level94art::getMainRoom());
+        addViews(level94art::getDoorOpen());
+        auto puzzle = level94art::getPuzzle();
+        for (std::size_t k = 0; k < puzzle.puzzle.tiles.size(); ++k)
+            if (auto n = puzzle.puzzle.tiles[k].node.lock())
+                name(level94art::tileNames().at(k), n);
+        addPanel(puzzle.group, puzzle.check);
+        addPuzzle(puzzle.puzzle);
+        addHomeKey();
+        addBriefcase(level94art::getBriefcase());
+    }
+
+    int pieceThreshold() const override { return 4; }
+
+    // The pieces leave the bar keeping their selection; the joined puzzle takes slot 1.
+    void onPiecesJoined() override {
+        for (const char* piece : {"p_4", "p_3", "p_2", "p_1"})
+            useUpItem(piece);
+        setVisible("puzzle", true);
+    }
+
+    // The selected puzzle ignores taps.
+    bool onItemTouched(const std::string& item, bool wasSelected) override {
+        return item == "puzzle" && wasSelected;
+    }
+
+    // Tapping the puzzle turns it into the key (before the selection's touch sound).
+    void onItemSelected(const std::string& item) override {
+        if (item != "puzzle")
+            return;
+        setVisible("puzzle", false);
+        setVisible("key", true);
+    }
+
+    std::vector<Row> rows() override {
+        return {
+            {1, "a", zone(10, 70, 270, 325), {}, sound, {hide("a"), show("b")}},
+            {2, "b", zone(10, 60, 290, 330), {}, sound, {hide("b"), show("c"), showItem("p_1")}},
+            {3, "c", zone(200, 250, 0, 50), {}, sound, {hide("c"), show("d")}},
+            {4, "d", zone(200, 250, 0, 50), {}, sound, {hide("d"), show("e"), showItem("p_2")}},
+            {5, "e", zone(200, 260, 200, 260), {}, sound, {hide("e"), show("f")}},
+            {6, "f", zone(250, 300, 235, 275), {}, sound, {hide("f"), show("g"), showItem("p_3")}},
+            {7, "g", zone(10, 85, 90, 150), {}, sound, {hide("g"), show("h")}},
+            {8, "h", zone(20, 70, 90, 140), {}, sound, {hide("h"), show("i"), showItem("p_4")}},
+            {9,
+             "i",
+             zone(15, 80, 175, 250),
+             {selected("key")},
+             sound,
+             {hide("i"), show("j"), useUp("key")}},
+            {10, "j", zone(20, 75, 180, 230), {}, sound, {openPanel()}},
+            {11, "check", anywhere, {flagTrue()}, sound, {closePanel(), hide("j"), show("k")}},
+            {12, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
+            {13, "k", zone(100, 215, 70, 250), {}, sound, {advance()}},
+        };
+    }
+
+    std::vector<std::string> resetSet() override {
+        return {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "panel", "check", "k"};
+    }
+};
+
+REGISTER_ROOM(94, Level94);
+
+} // namespace game

@@ -1,0 +1,49 @@
+// Room 95: one picture and a five-letter panel captioned "SOFA".
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level95art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level95 : public Room {
+  public:
+    Level95() : Room(95) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"room_95_a.jpg",
+                 "a living room whose sofa is covered with a striped tiger skin, the tiger's "
+                 "head lying on the cushions; on the right wall (x 250-320, y 100-170) a small "
+                 "panel with five blank letter slots"}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level95art::getMainRoom());
+        addViews(level95art::getDoorOpen());
+        auto puzzle = level95art::getPuzzle();
+        addPanel(puzzle.group, puzzle.check);
+        addPuzzle(puzzle.puzzle);
+        addHomeKey();
+        addBriefcase(level95art::getBriefcase());
+    }
+
+    std::string exitPicture() override { return "b"; }
+
+    std::vector<Row> rows() override {
+        return {
+            {1, "a", zone(250, 320, 100, 170), {}, sound, {openPanel()}},
+            {2, "check", anywhere, {flagTrue()}, sound, {closePanel(), hide("a"), show("b")}},
+            {3, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
+            {4, "b", zone(100, 225, 40, 275), {}, sound, {advance()}},
+        };
+    }
+
+    // The panel and its check button stay as they are on the back key.
+    std::vector<std::string> resetSet() override { return {"a", "b"}; }
+};
+
+REGISTER_ROOM(95, Level95);
+
+} // namespace game

@@ -1,0 +1,75 @@
+// Room 96: two pictures that swap on any touch, and a panel that spells a seven-letter word
+// with three fixed letters and four letter tiles.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level96art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level96 : public Room {
+  public:
+    Level96() : Room(96) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"room_96_a.jpg",
+                 "a home gym: dumbbells on a rack and a bench; on the right wall (x 250-320, "
+                 "y 100-170) a small panel with seven letter slots"},
+                {"room_96_b.jpg",
+                 "the other side of the gym: a shelf with a big tub of powder whose label reads "
+                 "\"PROTEIN\"; the same small panel on the right wall (x 250-320, y 100-170)"}};
+    }
+
+  protected:
+    void build() override {
+        auto main = level96art::getMainRoom();
+        currentView_ = main.currentView;
+        addViews(main.views);
+        addViews(level96art::getDoorOpen());
+        auto puzzle = level96art::getPuzzle();
+        addPanel(puzzle.group, puzzle.check);
+        addPuzzle(puzzle.puzzle);
+        addHomeKey();
+        addBriefcase(level96art::getBriefcase());
+    }
+
+    std::string exitPicture() override { return "c"; }
+
+    std::vector<Row> rows() override {
+        const Where panelSpot = zone(250, 320, 100, 170);
+        const Where everywhere = zone(0, 320, 0, 420);
+        return {
+            {1, "a", panelSpot, {}, sound, {openPanel()}},
+            {2, "a", everywhere, {}, sound, {makeCurrent("b"), hide("a"), show("b")}},
+            {3, "b", panelSpot, {}, sound, {openPanel()}},
+            {4, "b", everywhere, {}, sound, {makeCurrent("a"), hide("b"), show("a")}},
+            {5,
+             "check",
+             anywhere,
+             {flagTrue()},
+             sound,
+             {closePanel(), hideCurrentView(), show("c")}},
+            {6, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
+            {7, "c", zone(110, 210, 85, 250), {}, sound, {advance()}},
+        };
+    }
+
+    // The panel and its check button stay as they are on the back key.
+    std::vector<std::string> resetSet() override { return {"a", "b", "c"}; }
+
+  private:
+    // The one of a and b shown last; the back key leaves it as it is.
+    std::string currentView_;
+
+    Effect makeCurrent(const std::string& view) {
+        return run([this, view](Room&) { currentView_ = view; });
+    }
+    Effect hideCurrentView() {
+        return run([this](Room& r) { r.setVisible(currentView_, false); });
+    }
+};
+
+REGISTER_ROOM(96, Level96);
+
+} // namespace game

@@ -1,0 +1,69 @@
+// Room 97: four small spots on the one picture light up and go dark again when touched; with
+// the fourth alone lit, a touch on the door opens it, silently.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level97art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level97 : public Room {
+  public:
+    Level97() : Room(97) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"room_97_a.jpg",
+                 "four small lamps, each with a tiny number plate: 1 in the ceiling at the top "
+                 "(x 120-185, y 0-30), 2 on the left wall (x 15-70, y 175-200), 3 low on the "
+                 "left (x 35-145, y 295-330) and 4 on the floor before the door (x 130-180, "
+                 "y 315-350); on the door a note: \"Only 4 may shine\""},
+                {"pic1.png", "a soft round glow of warm light"}};
+    }
+
+  protected:
+    void build() override {
+        // The home button lies beneath the pictures.
+        addHomeKey();
+        addViews(level97art::getMainRoom());
+        addViews(level97art::getDoorOpen());
+        auto lights = level97art::getHighlight();
+        for (std::size_t k = 0; k < lights.size(); ++k)
+            add(highlight(static_cast<int>(k) + 1), lights[k]);
+        addBriefcase(level97art::getBriefcase());
+    }
+
+    std::vector<Row> rows() override {
+        const Where spot1 = zone(120, 185, 0, 30), spot2 = zone(15, 70, 175, 200),
+                    spot3 = zone(35, 145, 295, 330), spot4 = zone(130, 180, 315, 350);
+        return {
+            {1, "a", spot1, {hidden(highlight(1))}, sound, {show(highlight(1))}},
+            {2, "a", spot1, {shown(highlight(1))}, sound, {hide(highlight(1))}},
+            {3, "a", spot2, {hidden(highlight(2))}, sound, {show(highlight(2))}},
+            {4, "a", spot2, {shown(highlight(2))}, sound, {hide(highlight(2))}},
+            {5, "a", spot3, {hidden(highlight(3))}, sound, {show(highlight(3))}},
+            {6, "a", spot3, {shown(highlight(3))}, sound, {hide(highlight(3))}},
+            {7, "a", spot4, {hidden(highlight(4))}, sound, {show(highlight(4))}},
+            {8, "a", spot4, {shown(highlight(4))}, sound, {hide(highlight(4))}},
+            {9,
+             "a",
+             zone(80, 245, 75, 275),
+             {hidden(highlight(1)), hidden(highlight(2)), hidden(highlight(3)),
+              shown(highlight(4))},
+             silent,
+             {hide(highlight(4)), hide("a"), show("b")}},
+            {10, "b", zone(120, 210, 75, 275), {}, sound, {advance()}},
+        };
+    }
+
+    std::vector<std::string> resetSet() override {
+        return {"a", highlight(1), highlight(2), highlight(3), highlight(4), "b"};
+    }
+
+  private:
+    static std::string highlight(int k) { return "highlight" + std::to_string(k); }
+};
+
+REGISTER_ROOM(97, Level97);
+
+} // namespace game

@@ -1,0 +1,81 @@
+// Room 98: a chain of views with a paper and a bone whose close-ups carry the code, a hammer
+// that opens the way on, a panel of three letters and two digits, and a key for the door.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level98art.h"
+
+#include <algorithm>
+
+namespace game {
+
+using namespace room;
+
+class Level98 : public Room {
+  public:
+    Level98() : Room(98) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"paper.png", "a torn paper with a drawing of a gravestone engraved \"R I P\""},
+                {"bone.png", "an old bone with the number \"24\" carved along it"},
+                {"room_98_g.jpg",
+                 "a small wall panel on the right (x 250-300, y 220-270) with three letter "
+                 "slots above two digit slots"}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level98art::getMainRoom());
+        auto puzzle = level98art::getPuzzle();
+        addPanel(puzzle.group, puzzle.check);
+        addPuzzle(puzzle.puzzle);
+        addViews(level98art::getDoorOpen());
+        addHomeKey();
+        // The bar holds the items in this order, bottom to top.
+        const auto items = level98art::getBriefcase();
+        addBar();
+        for (const char* name : {"paper", "bone", "hammer", "key"})
+            addItem(*std::find_if(items.begin(), items.end(),
+                                  [&](const ItemSpec& i) { return i.name == name; }));
+        // The close-ups lie above everything, the bar included.
+        add("paperZoom", level98art::getPaperZoom());
+        add("boneZoom", level98art::getBoneZoom());
+        closeUpOf("paper", "paperZoom");
+        closeUpOf("bone", "boneZoom");
+    }
+
+    std::vector<Row> rows() override {
+        return {
+            {1, "a", zone(85, 200, 255, 310), {}, sound, {hide("a"), show("b")}},
+            {2, "b", zone(90, 140, 255, 300), {}, sound, {hide("b"), show("c"), showItem("paper")}},
+            {3, "c", zone(0, 90, 300, 400), {}, sound, {hide("c"), show("d")}},
+            {4, "d", zone(15, 75, 285, 340), {}, sound, {hide("d"), show("e"), showItem("hammer")}},
+            {5,
+             "e",
+             zone(0, 100, 190, 270),
+             {selected("hammer")},
+             sound,
+             {hide("e"), show("f"), useUp("hammer")}},
+            {6, "f", zone(30, 60, 165, 240), {}, sound, {hide("f"), show("g"), showItem("bone")}},
+            {7, "g", zone(250, 300, 220, 270), {}, sound, {openPanel()}},
+            {8, "check", anywhere, {flagTrue()}, sound, {hide("g"), closePanel(), show("h")}},
+            {9, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
+            {10, "h", zone(240, 310, 290, 340), {}, sound, {hide("h"), show("i"), showItem("key")}},
+            {11,
+             "i",
+             zone(90, 240, 75, 270),
+             {selected("key")},
+             sound,
+             {useUp("key"), hide("i"), show("j")}},
+            {12, "j", zone(125, 200, 75, 270), {}, sound, {advance()}},
+        };
+    }
+
+    // The close-ups stay up on the back key.
+    std::vector<std::string> resetSet() override {
+        return {"a", "b", "c", "d", "e", "f", "g", "h", "i", "panel", "check", "j"};
+    }
+};
+
+REGISTER_ROOM(98, Level98);
+
+} // namespace game
