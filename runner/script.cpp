@@ -14,7 +14,10 @@ struct Token {
     std::size_t end; // offset just past the token in the line
 };
 
-std::vector<Token> tokenize(const std::string& line, int lineNo) {
+// Splits a line into arguments. After `limit` of them, the rest of the line is one more token,
+// as written (the JSON value of an expectation).
+std::vector<Token> tokenize(const std::string& line, int lineNo,
+                            std::size_t limit = std::string::npos) {
     std::vector<Token> out;
     std::size_t i = 0;
     while (i < line.size()) {
@@ -22,6 +25,10 @@ std::vector<Token> tokenize(const std::string& line, int lineNo) {
             ++i;
         if (i >= line.size())
             break;
+        if (out.size() == limit) {
+            out.push_back({line.substr(i), line.size()});
+            break;
+        }
         std::string tok;
         if (line[i] == '"') {
             ++i;
@@ -207,7 +214,13 @@ std::vector<Command> parseScript(const std::string& text) {
         std::size_t p = line.find_first_not_of(" \t\r");
         if (p == std::string::npos || line[p] == '#')
             continue;
-        auto toks = tokenize(line, lineNo);
+        // expect setting|saved|global KEY JSON: the JSON value is not split into arguments.
+        auto toks = tokenize(line, lineNo, 3);
+        bool jsonValue = toks.size() == 4 && toks[0].text == "expect" &&
+                         (toks[1].text == "setting" || toks[1].text == "saved" ||
+                          toks[1].text == "global");
+        if (!jsonValue)
+            toks = tokenize(line, lineNo);
         if (toks.empty())
             continue;
         out.push_back(parseTokens(line, toks, 0, lineNo, false));

@@ -42,3 +42,12 @@ TEST(ScriptCanonicalForm, MalformedNumbersAreRefusedNotThrown) {
         EXPECT_THROW(runner::parseScript(text), runner::ParseError) << text;
     EXPECT_NO_THROW(runner::parseScript("wait 1e-320\ntouch 1e-320 0x10\n"));
 }
+
+TEST(ScriptCanonicalForm, AJsonValueIsTakenAsWritten) {
+    auto c = runner::parseScript("expect saved k {\"a\": \"b \\\" c\", \"d\": [1, 2]}\n");
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0].value, nlohmann::json::parse(R"({"a": "b \" c", "d": [1, 2]})"));
+    expectSameAfterPrinting("expect global exitPicture \"room 53_a.jpg\"\n");
+    EXPECT_THROW(runner::parseScript("expect setting k\n"), runner::ParseError);
+    EXPECT_THROW(runner::parseScript("expect setting k {\"a\": 1} 2\n"), runner::ParseError);
+}
