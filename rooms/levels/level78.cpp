@@ -1,0 +1,75 @@
+// Room 78: a chisel used on the way into view b, a book that can be read large while selected,
+// and a wrench that opens view g and, still selected after that use, slides in the number pad
+// there; the right code opens the door.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/framework/utility.h"
+#include "rooms/levels/level78art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level78 : public Room {
+  public:
+    Level78() : Room(78) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {
+            {"book.png", "an open book whose two pages show one large number \"3\" between them"}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level78art::getMainRoom());
+        addViews(level78art::getDoorOpen());
+        addHomeKey();
+        addBriefcase(level78art::getBriefcase());
+        addNumPad(*this, "3");
+        // The book's close-up lies above everything, the number pad included. It is the book's
+        // second handler: shown with a touch sound of its own when the book gets selected.
+        add("bookZoom", level78art::getBookZoom());
+        closeUpOf("book", "bookZoom");
+    }
+
+    std::vector<Row> rows() override {
+        return {
+            {1,
+             "a",
+             zone(125, 210, 300, 340),
+             {},
+             sound,
+             {hide("a"), show("b"), showItem("chisel")}},
+            {2,
+             "b",
+             zone(235, 300, 220, 275),
+             {selected("chisel")},
+             sound,
+             {hide("b"), show("c"), useUp("chisel")}},
+            {3, "c", zone(250, 320, 265, 330), {}, sound, {hide("c"), show("d"), showItem("book")}},
+            {4, "d", zone(0, 70, 180, 285), {}, sound, {hide("d"), show("e")}},
+            {5, "e", zone(0, 70, 190, 260), {}, sound, {hide("e"), show("f"), showItem("wrench")}},
+            {6,
+             "f",
+             zone(0, 75, 85, 175),
+             {selected("wrench")},
+             sound,
+             {hide("f"), show("g"), useUp("wrench")}},
+            // The wrench used up by row 6 still counts as selected until another item is.
+            {7, "g", zone(240, 300, 120, 165), {selected("wrench")}, sound, {slideNumPad()}},
+            // Row 8, the pad's Enter with "3", shows h through exitPicture.
+            {9, "h", zone(100, 220, 75, 250), {}, sound, {advance()}},
+        };
+    }
+
+    // The number pad and the book's close-up stay as they are on the back key.
+    std::vector<std::string> resetSet() override {
+        return {"a", "b", "c", "d", "e", "f", "g", "h"};
+    }
+
+    std::string exitPicture() override { return "h"; }
+};
+
+REGISTER_ROOM(78, Level78);
+
+} // namespace game
