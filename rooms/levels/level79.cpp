@@ -1,0 +1,58 @@
+// Room 79: a letter panel that opens from any of the first three views, over which the view
+// beneath stays live, and a paper shown large while selected. The right four letters and the
+// check button show the open door.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level79art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level79 : public Room {
+  public:
+    Level79() : Room(79) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"paper.png", "a note with four large letters in a row: \"R R R R\""}};
+    }
+
+  protected:
+    // The inventory bar lies beneath the views here (they end at y 360, above it).
+    void build() override {
+        addBriefcase(level79art::getBriefcase());
+        addViews(level79art::getMainRoom());
+        addViews(level79art::getDoorOpen());
+        auto puzzle = level79art::getPuzzle();
+        addPanel(puzzle.group, puzzle.check);
+        addPuzzle(puzzle.puzzle);
+        // Above the panel, without handlers: the tiles and the check button take taps through it.
+        add("paperZoom", level79art::getPaperZoom());
+        addHomeKey();
+        // Selecting the paper shows its close-up with the selection's touch sound alone.
+        closeUpWithSelection("paper", "paperZoom");
+    }
+
+    std::vector<Row> rows() override {
+        const Where panelSpot = zone(250, 280, 125, 160);
+        return {
+            {1, "a", zone(250, 320, 300, 335), {}, sound, {hide("a"), show("b")}},
+            {2, "a", panelSpot, {}, sound, {openPanel()}},
+            {3, "b", zone(20, 50, 250, 265), {}, sound, {hide("b"), show("c"), showItem("paper")}},
+            {4, "b", panelSpot, {}, sound, {openPanel()}},
+            {5, "c", panelSpot, {}, sound, {openPanel()}},
+            // The door shows over whichever of a, b and c lies beneath the panel.
+            {6, "check", anywhere, {flagTrue()}, sound, {closePanel(), show("d")}},
+            {7, "check", anywhere, {flagFalse()}, silent, {closePanel()}},
+            {8, "d", anywhere, {}, sound, {advance()}},
+        };
+    }
+
+    std::vector<std::string> resetSet() override {
+        return {"a", "b", "c", "d", "panel", "check", "paperZoom"};
+    }
+};
+
+REGISTER_ROOM(79, Level79);
+
+} // namespace game

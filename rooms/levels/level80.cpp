@@ -1,0 +1,71 @@
+// Room 80: a walk through twelve pictures with small hot spots. Two chickens, a knife and a key
+// are handed out; only the second chicken and the knife are ever asked for, and the last
+// picture is the open door.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level80art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level80 : public Room {
+  public:
+    Level80() : Room(80) {}
+
+  protected:
+    // The inventory bar lies beneath the views here (they end at y 360, above it).
+    void build() override {
+        addBriefcase(level80art::getBriefcase());
+        addViews(level80art::getMainRoom());
+        addViews(level80art::getDoorOpen());
+        addHomeKey();
+    }
+
+    std::vector<Row> rows() override {
+        // Views d and f, and views h and j, share a zone: one touch moves one view only.
+        const Where lamp = zone(270, 280, 100, 115);
+        const Where table = zone(100, 175, 200, 300);
+        const Where shelf = zone(250, 300, 175, 215);
+        return {
+            {1, "a", zone(0, 75, 100, 275), {}, sound, {hide("a"), show("b")}},
+            {2,
+             "b",
+             zone(25, 60, 175, 200),
+             {},
+             sound,
+             {hide("b"), show("c"), showItem("chicken2")}},
+            {3,
+             "c",
+             shelf,
+             {selected("chicken2")},
+             sound,
+             {hide("c"), show("d"), useUp("chicken2")}},
+            {4, "d", lamp, {}, sound, {hide("d"), show("f")}},
+            {5, "f", lamp, {}, sound, {hide("f"), show("g")}},
+            {6, "g", shelf, {}, sound, {hide("g"), show("h"), showItem("chicken1")}},
+            // chicken1 is taken back whether it is selected or not.
+            {7, "h", table, {}, sound, {hide("h"), show("i"), useUp("chicken1")}},
+            {8,
+             "i",
+             zone(175, 220, 245, 275),
+             {},
+             sound,
+             {hide("i"), show("j"), showItem("knife")}},
+            // The knife stays in the bar.
+            {9, "j", table, {selected("knife")}, sound, {hide("j"), show("k")}},
+            // The key opens nothing.
+            {10, "k", zone(140, 160, 250, 270), {}, sound, {hide("k"), show("l"), showItem("key")}},
+            {11, "l", zone(100, 220, 100, 250), {}, sound, {hide("l"), show("m")}},
+            {12, "m", anywhere, {}, sound, {advance()}},
+        };
+    }
+
+    std::vector<std::string> resetSet() override {
+        return {"a", "b", "c", "d", "f", "g", "h", "i", "j", "k", "l", "m"};
+    }
+};
+
+REGISTER_ROOM(80, Level80);
+
+} // namespace game
