@@ -36,6 +36,7 @@ void Room::willShow() {
     itemSpecs_.clear();
     secondHandlers_.clear();
     selectionCloseUps_.clear();
+    tapDevices_.clear();
     counters_.clear();
     puzzle_ = {};
     pieceCount_ = 0;
@@ -295,6 +296,12 @@ void Room::attachHandlers() {
                 attached_.emplace_back(
                     n, n->addTapHandler([this, index](eng::TouchEvent&) { stepTile(index); }));
     }
+    for (auto& [name, fn] : tapDevices_)
+        if (eng::Node* n = find(name))
+            attached_.emplace_back(n->weak_from_this(),
+                                   n->addTapHandler([this, fn](eng::TouchEvent& ev) {
+                                       fn(*this, ev.pos);
+                                   }));
     // Items: the item handler, then their second handlers, then any rows on them.
     for (auto& name : itemNames_) {
         eng::Node* n = find(name);
@@ -427,6 +434,10 @@ void Room::closeUpOf(const std::string& item, const std::string& closeUp, bool w
 
 void Room::closeUpWithSelection(const std::string& item, const std::string& closeUp) {
     selectionCloseUps_[item] = closeUp;
+}
+
+void Room::onTapOf(const std::string& name, std::function<void(Room&, eng::Point)> fn) {
+    tapDevices_.emplace_back(name, std::move(fn));
 }
 
 void Room::itemSecondHandler(const std::string& item,

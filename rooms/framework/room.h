@@ -212,6 +212,9 @@ class Room : public eng::Scene {
     // (with the selection's touch sound alone), and touching the selected item hides it before
     // all items are deselected.
     void closeUpWithSelection(const std::string& item, const std::string& closeUp);
+    // A device of the room's own worked by taps on one of its objects (a clock face): `fn` gets
+    // the point of each tap. Attached and detached with the room's other handlers.
+    void onTapOf(const std::string& name, std::function<void(Room&, eng::Point)> fn);
 
   private:
     void attachHandlers();
@@ -230,6 +233,7 @@ class Room : public eng::Scene {
     std::map<std::string, ItemSpec> itemSpecs_;
     std::map<std::string, std::vector<std::function<void(Room&, bool)>>> secondHandlers_;
     std::map<std::string, std::string> selectionCloseUps_;
+    std::vector<std::pair<std::string, std::function<void(Room&, eng::Point)>>> tapDevices_;
     std::map<std::string, int> counters_;
     std::vector<Row> rows_;
     Puzzle puzzle_;

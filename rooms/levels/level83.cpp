@@ -1,0 +1,52 @@
+// Room 83: a rainbow and a letter panel that must spell the colour it is missing.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level83art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level83 : public Room {
+  public:
+    Level83() : Room(83) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"rainbow-1 copy.jpg",
+                 "a rainbow over a wall of seven labelled bands, top to bottom RED, ORANGE, "
+                 "YELLOW, GREEN, BLUE, a band left blank and labelled only \"I _ _ _ _ _\", "
+                 "VIOLET; a small letter box on the wall at the right (x 250-320, y 100-170)"}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level83art::getMainRoom());
+        addViews(level83art::getDoorOpen());
+        auto puzzle = level83art::getPuzzle();
+        addPanel(puzzle.group, puzzle.check);
+        addPuzzle(puzzle.puzzle);
+        addHomeKey();
+        addBriefcase(level83art::getBriefcase());
+    }
+
+    std::vector<Row> rows() override {
+        return {
+            {1, "rainbow-1 copy", zone(250, 320, 100, 170), {}, sound, {openPanel()}},
+            {2,
+             "check",
+             anywhere,
+             {flagTrue()},
+             sound,
+             {closePanel(), hide("rainbow-1 copy"), show("rainbow-2")}},
+            {3, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
+            {4, "rainbow-2", zone(100, 225, 40, 275), {}, sound, {advance()}},
+        };
+    }
+
+    // The panel and its check button stay as they are on the back key.
+    std::vector<std::string> resetSet() override { return {"rainbow-1 copy", "rainbow-2"}; }
+};
+
+REGISTER_ROOM(83, Level83);
+
+} // namespace game

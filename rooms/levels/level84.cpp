@@ -1,0 +1,73 @@
+// Room 84: a shirt that opens the way to the number pad; the right code lays view d over the
+// pad's view, and from there a paper (read large while selected) and the key to the door.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/framework/utility.h"
+#include "rooms/levels/level84art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level84 : public Room {
+  public:
+    Level84() : Room(84) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {
+            {"room84_c.jpg",
+             "a small keypad box on the wall (x 80-135, y 135-180) with the number \"86\" "
+             "scratched into the plaster just above it"},
+            {"Paper.png", "a handwritten note: \"The key hangs behind the curtain on the right\""}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level84art::getMainRoom());
+        // The pad lies above the views but below the exit view.
+        addNumPad(*this, "86");
+        addViews(level84art::getDoorOpen());
+        addHomeKey();
+        addBriefcase(level84art::getBriefcase());
+        // The paper's close-up lies above everything; it comes with a touch sound of its own.
+        add("paperZoom", level84art::getPaperZoom());
+        closeUpOf("Paper", "paperZoom");
+    }
+
+    std::vector<Row> rows() override {
+        return {
+            {1, "a", zone(15, 150, 50, 135), {}, sound, {hide("a"), show("b"), showItem("shirt")}},
+            {2,
+             "b",
+             zone(0, 150, 240, 350),
+             {selected("shirt")},
+             sound,
+             {hide("b"), show("c"), useUp("shirt")}},
+            // View c is never hidden by the chain below, so this row stays live beneath d to h.
+            {3, "c", zone(80, 135, 135, 180), {}, sound, {slideNumPad()}},
+            // Row 4, the pad's Enter with "86", shows d over c through exitPicture.
+            {5, "d", zone(70, 140, 130, 180), {}, sound, {hide("d"), show("e"), showItem("Paper")}},
+            {6, "e", zone(250, 310, 170, 320), {}, sound, {hide("e"), show("f")}},
+            {7, "f", zone(250, 310, 200, 250), {}, sound, {hide("f"), show("g"), showItem("key")}},
+            {8,
+             "g",
+             zone(140, 250, 40, 155),
+             {selected("key")},
+             sound,
+             {hide("g"), show("h"), useUp("key")}},
+            {9, "h", zone(165, 240, 50, 150), {}, sound, {advance()}},
+        };
+    }
+
+    // The number pad and the paper's close-up stay as they are on the back key.
+    std::vector<std::string> resetSet() override {
+        return {"a", "b", "c", "d", "e", "f", "g", "h"};
+    }
+
+    // The right code shows view d, not the door.
+    std::string exitPicture() override { return "d"; }
+};
+
+REGISTER_ROOM(84, Level84);
+
+} // namespace game

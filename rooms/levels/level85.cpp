@@ -1,0 +1,119 @@
+// Room 85: a price tag (read large while selected) and a hammer that uncovers a clock. Taps on
+// the clock face turn its hands; with the time the tag names, the door in view h opens.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level85art.h"
+#include "shell/globals.h"
+
+#include <cmath>
+
+namespace game {
+
+using namespace room;
+
+class Level85 : public Room {
+  public:
+    Level85() : Room(85) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"Price tag.png",
+                 "a shop's price tag with a string, printed large \"8:40\" and beneath it "
+                 "\"the door opens on time\""},
+                {"room 85_h.jpg",
+                 "a round wall clock centred at (209, 106), radius about 28, with twelve hour "
+                 "marks and the numbers 12, 3, 6 and 9 but no hands (the game draws them); a "
+                 "door at the left (x 65-155, y 75-300)"}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level85art::getMainRoom());
+        addViews(level85art::getDoorOpen());
+        auto hands = level85art::getClockHands();
+        add("clockHands", hands.group);
+        name("hourHand", hands.hour);
+        name("minuteHand", hands.minute);
+        addHomeKey();
+        addBriefcase(level85art::getBriefcase());
+        add("priceTagZoom", level85art::getPriceTagZoom());
+        closeUpOf("priceTag", "priceTagZoom");
+        // Above everything, over every view from the start, whether the hands show or not.
+        add("clockFace", level85art::getClockTapTarget());
+        onTapOf("clockFace", [](Room& r, eng::Point p) { turnClock(r, p); });
+        Puzzle clock;
+        clock.flag = puzzleFlagName(85);
+        clock.solved = [](Room& r) {
+            return r.counter(kMinutePos) == kSolvedPos && r.counter(kHourPos) == kSolvedPos;
+        };
+        addPuzzle(clock);
+        counter(kMinutePos) = 1;
+        counter(kHourPos) = 1;
+        counter(kTurns) = 0;
+    }
+
+    std::vector<Row> rows() override {
+        return {
+            {1,
+             "a",
+             zone(15, 80, 175, 250),
+             {},
+             sound,
+             {hide("a"), show("b"), showItem("priceTag")}},
+            {2, "b", zone(175, 270, 245, 340), {}, sound, {hide("b"), show("e")}},
+            {3,
+             "e",
+             zone(200, 275, 250, 310),
+             {},
+             sound,
+             {hide("e"), show("f"), showItem("hammer")}},
+            // The same tap turns the hands once as the clock is shown.
+            {4,
+             "f",
+             zone(175, 245, 75, 140),
+             {selected("hammer")},
+             sound,
+             {hide("f"), show("h"), useUp("hammer"), show("clockHands")}},
+            {5, "h", zone(65, 155, 75, 300), {flagTrue()}, sound, {hide("h"), show("i")}},
+            {6, "i", zone(70, 125, 75, 300), {}, sound, {advance()}},
+        };
+    }
+
+    // The clock's hands stay as they are on the back key.
+    std::vector<std::string> resetSet() override { return {"a", "b", "e", "f", "h", "i"}; }
+
+  private:
+    static constexpr const char* kMinutePos = "minute hand";
+    static constexpr const char* kHourPos = "hour hand";
+    static constexpr const char* kTurns = "turns";
+    static constexpr int kPositions = 12;
+    static constexpr int kSolvedPos = 9; // 240 degrees from the top
+    static constexpr double kStep = 30;
+    static constexpr Zone kCountedArea{170, 240, 75, 140};
+
+    // One step clockwise of a hand: 30 degrees on, its position one on (12 wraps to 1).
+    static void stepHand(Room& r, const char* hand, const char* node) {
+        int& pos = r.counter(hand);
+        pos = pos % kPositions + 1;
+        r.get(node).rotation = std::fmod((pos - 1) * kStep, 360.0);
+    }
+
+    // A tap on the clock face: taps in the counted area turn the minute hand, and every
+    // twelfth counted tap after the first twelve also the hour hand. The flag is computed on
+    // every tap, counted or not. Taps make no sound.
+    static void turnClock(Room& r, eng::Point p) {
+        if (kCountedArea.contains(p)) {
+            stepHand(r, kMinutePos, "minuteHand");
+            int& turns = r.counter(kTurns);
+            turns += 1;
+            if (turns > kPositions) {
+                turns = 1;
+                stepHand(r, kHourPos, "hourHand");
+            }
+        }
+        r.recomputeFlag();
+    }
+};
+
+REGISTER_ROOM(85, Level85);
+
+} // namespace game

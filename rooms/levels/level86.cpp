@@ -1,0 +1,78 @@
+// Room 86: an office where each touch low on the picture moves a highlight on to the next of
+// six spots, and a spot higher up brings in the number pad whose code opens the door.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/framework/utility.h"
+#include "rooms/levels/level86art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level86 : public Room {
+  public:
+    Level86() : Room(86) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"ofc-1 copy.jpg",
+                 "an office; on the desk a calendar page with the date \"16\" ringed in red; a "
+                 "keypad on the wall at the right (x 220-285, y 135-190)"}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level86art::getMainRoom());
+        addViews(level86art::getDoorOpen());
+        // The spots lie above the exit view.
+        auto spots = level86art::getHighlightSpots();
+        for (std::size_t k = 0; k < spots.size(); ++k)
+            add(spot(static_cast<int>(k) + 1), spots[k]);
+        addHomeKey();
+        // The pad lies above the home button and below the inventory bar.
+        addNumPad(*this, "16");
+        addBriefcase(level86art::getBriefcase());
+        counter(kStep) = 0;
+    }
+
+    std::vector<Row> rows() override {
+        const Where lowerBand = zone(0, 320, 200, 420);
+        std::vector<Row> table;
+        // The highlight cycle: at step s it moves from the spot shown last to the next one.
+        for (int s = 0; s < kSpots; ++s) {
+            const int from = s == 0 ? kSpots : s, to = s + 1;
+            table.push_back({s + 1,
+                             kMain,
+                             lowerBand,
+                             {counterIs(kStep, s)},
+                             sound,
+                             {hide(spot(from)), show(spot(to)), setCounter(kStep, to % kSpots)}});
+        }
+        table.push_back({7, kMain, zone(220, 285, 135, 190), {}, sound, {slideNumPad()}});
+        // Row 8, the pad's Enter with "16", shows the exit view through exitPicture.
+        // Any touch on the exit view hides the main view and spot 6; one on the door also
+        // advances.
+        const std::vector<Effect> uncover = {hide(kMain), hide(spot(kSpots))};
+        std::vector<Effect> leave = uncover;
+        leave.push_back(advance());
+        table.push_back({9, kExit, zone(135, 225, 70, 250), {}, silent, leave});
+        table.push_back({9, kExit, anywhere, {}, silent, uncover});
+        return table;
+    }
+
+    // The spots and the number pad stay as they are on the back key.
+    std::vector<std::string> resetSet() override { return {kMain, kExit}; }
+
+    std::string exitPicture() override { return kExit; }
+
+  private:
+    static constexpr const char* kMain = "ofc-1 copy";
+    static constexpr const char* kExit = "ofc-2";
+    static constexpr const char* kStep = "step";
+    static constexpr int kSpots = 6;
+
+    static std::string spot(int k) { return "spot" + std::to_string(k); }
+};
+
+REGISTER_ROOM(86, Level86);
+
+} // namespace game

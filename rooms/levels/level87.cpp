@@ -1,0 +1,63 @@
+// Room 87: a snooker room. The table shows a close-up, the scoreboard brings in the number
+// pad, and touches along the top and bottom of the picture put the close-up away.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/framework/utility.h"
+#include "rooms/levels/level87art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level87 : public Room {
+  public:
+    Level87() : Room(87) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"zoom-incopy.jpg",
+                 "the snooker table seen close: exactly four red balls left on the cloth, each "
+                 "with a chalk ring around it"},
+                {"snooker-1copy.jpg",
+                 "a snooker room: the table low in the middle (x 100-310, y 225-320) and a "
+                 "keypad under the scoreboard on the wall (x 140-220, y 45-105) asking \"Reds "
+                 "left?\""}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level87art::getMainRoom());
+        addViews(level87art::getDoorOpen());
+        // The close-up has no rows: touches on it reach the main view beneath.
+        add("tableZoom", level87art::getTableZoom());
+        addHomeKey();
+        addBriefcase(level87art::getBriefcase());
+        addNumPad(*this, "4");
+    }
+
+    std::vector<Row> rows() override {
+        return {
+            {1, kMain, zone(100, 310, 225, 320), {}, sound, {show("tableZoom")}},
+            {2, kMain, zone(140, 220, 45, 105), {}, sound, {hide("tableZoom"), slideNumPad()}},
+            {3,
+             kMain,
+             zones({{0, 320, 0, 100}, {0, 320, 300, 420}}),
+             {},
+             sound,
+             {hide("tableZoom")}},
+            // Row 4, the pad's Enter with "4", shows the exit view through exitPicture.
+            {5, kExit, zone(50, 140, 20, 250), {}, sound, {advance()}},
+        };
+    }
+
+    std::vector<std::string> resetSet() override { return {kMain, "tableZoom", kExit}; }
+
+    std::string exitPicture() override { return kExit; }
+
+  private:
+    static constexpr const char* kMain = "snooker-1copy";
+    static constexpr const char* kExit = "snooker-2";
+};
+
+REGISTER_ROOM(87, Level87);
+
+} // namespace game

@@ -1,0 +1,84 @@
+// Room 88: two jungle pictures that swap on any touch, and a letter panel reachable from both
+// that spells the animals hiding in them.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level88art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level88 : public Room {
+  public:
+    Level88() : Room(88) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"jungle-1copy.jpg",
+                 "a jungle with a lion and a tiger half hidden in the grass; a wooden sign at "
+                 "the right (x 235-285, y 100-150) reading \"Who lives here? _ _ _ S\""},
+                {"jungle-2.jpg",
+                 "the same jungle from the other side: a leopard on a branch and a jaguar by "
+                 "the river; the same wooden sign at the right (x 235-285, y 100-150)"}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level88art::getMainRoom());
+        addViews(level88art::getDoorOpen());
+        auto puzzle = level88art::getPuzzle();
+        addPanel(puzzle.group, puzzle.check);
+        addPuzzle(puzzle.puzzle);
+        addHomeKey();
+        addBriefcase(level88art::getBriefcase());
+        counter(kCurrent) = kFirst;
+    }
+
+    // A touch on a jungle view flips it once: the view it shows is not offered the same touch.
+    std::vector<Row> rows() override {
+        const Where sign = zone(235, 285, 100, 150);
+        const Where picture = zone(0, 320, 0, 420);
+        return {
+            {1, kJungle1, sign, {}, sound, {openPanel()}},
+            {2,
+             kJungle1,
+             picture,
+             {},
+             sound,
+             {setCounter(kCurrent, kSecond), hide(kJungle1), show(kJungle2)}},
+            {3, kJungle2, sign, {}, sound, {openPanel()}},
+            {4,
+             kJungle2,
+             picture,
+             {},
+             sound,
+             {setCounter(kCurrent, kFirst), hide(kJungle2), show(kJungle1)}},
+            {5, "check", anywhere, {flagTrue()}, sound, {closePanel(), hideCurrent(), show(kExit)}},
+            {6, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
+            {7, kExit, zone(120, 200, 45, 250), {}, sound, {advance()}},
+        };
+    }
+
+    // The panel and its check button stay as they are on the back key, and so does the
+    // current view.
+    std::vector<std::string> resetSet() override { return {kJungle1, kJungle2, kExit}; }
+
+    std::string exitPicture() override { return kExit; }
+
+  private:
+    static constexpr const char* kJungle1 = "jungle-1copy";
+    static constexpr const char* kJungle2 = "jungle-2";
+    static constexpr const char* kExit = "jungle-3";
+    static constexpr const char* kCurrent = "current view";
+    static constexpr int kFirst = 1, kSecond = 2;
+
+    // Hides whichever jungle view was shown last by a flip.
+    static Effect hideCurrent() {
+        return run([](Room& r) {
+            r.setVisible(r.counter(kCurrent) == kFirst ? kJungle1 : kJungle2, false);
+        });
+    }
+};
+
+REGISTER_ROOM(88, Level88);
+
+} // namespace game

@@ -1,0 +1,97 @@
+// Room 89: a chain of twelve views through a house. Clothes, dishes, a fruit basket and a
+// garbage wrapper are found on the way, each used a view or two further on.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level89art.h"
+
+namespace game {
+
+using namespace room;
+
+class Level89 : public Room {
+  public:
+    Level89() : Room(89) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"room_89_c.jpg", "a washing machine with its door open, waiting for clothes"},
+                {"room_89_f.jpg", "a kitchen sink full of water, waiting for the dishes"},
+                {"room_89_h.jpg", "an empty dining table at the left, set for a fruit basket"},
+                {"room_89_k.jpg", "a dustbin by the wall at the left with its lid open"}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level89art::getMainRoom());
+        addViews(level89art::getDoorOpen());
+        addHomeKey();
+        addBriefcase(level89art::getBriefcase());
+    }
+
+    // Each view shows the next above it, so one touch fires one row even where the zones of
+    // two views in a row overlap.
+    std::vector<Row> rows() override {
+        return {
+            {1,
+             "a",
+             zone(240, 320, 285, 350),
+             {},
+             sound,
+             {showItem("clothes"), hide("a"), show("b")}},
+            {2, "b", zone(250, 310, 200, 260), {}, sound, {hide("b"), show("c")}},
+            {3,
+             "c",
+             zone(240, 310, 200, 260),
+             {selected("clothes")},
+             sound,
+             {hide("c"), show("d"), useUp("clothes")}},
+            {4,
+             "d",
+             zone(100, 175, 200, 275),
+             {},
+             sound,
+             {hide("d"), show("e"), showItem("dishes")}},
+            {5, "e", zone(240, 320, 90, 170), {}, sound, {hide("e"), show("f")}},
+            {6,
+             "f",
+             zone(240, 320, 90, 170),
+             {selected("dishes")},
+             sound,
+             {hide("f"), show("g"), useUp("dishes")}},
+            {7,
+             "g",
+             zone(170, 245, 200, 275),
+             {},
+             sound,
+             {hide("g"), show("h"), showItem("fruitBasket")}},
+            {8,
+             "h",
+             zone(0, 90, 150, 270),
+             {selected("fruitBasket")},
+             sound,
+             {hide("h"), show("i"), useUp("fruitBasket")}},
+            {9,
+             "i",
+             zone(0, 50, 290, 340),
+             {},
+             sound,
+             {hide("i"), show("j"), showItem("garbage-wrapper")}},
+            {10, "j", zone(45, 110, 270, 350), {}, sound, {hide("j"), show("k")}},
+            {11,
+             "k",
+             zone(45, 110, 270, 320),
+             {selected("garbage-wrapper")},
+             sound,
+             {hide("k"), show("l"), useUp("garbage-wrapper")}},
+            {12, "l", zone(90, 235, 85, 210), {}, sound, {hide("l"), show("m")}},
+            {13, "m", zone(120, 200, 85, 210), {}, sound, {advance()}},
+        };
+    }
+
+    std::vector<std::string> resetSet() override {
+        return {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m"};
+    }
+};
+
+REGISTER_ROOM(89, Level89);
+
+} // namespace game

@@ -1,0 +1,139 @@
+// Room 90: from the room to a seat number and on to a screen. The screen's first code, once
+// right, gives way to a second one under the caption "Exit:", and that one opens the door.
+
+#include "rooms/framework/room_registry.h"
+#include "rooms/levels/level90art.h"
+#include "shell/globals.h"
+
+namespace game {
+
+using namespace room;
+
+class Level90 : public Room {
+  public:
+    Level90() : Room(90) {}
+
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"room 90_b.jpg",
+                 "the back of a cinema seat with its number plate reading \"SEAT 1258\"; a "
+                 "screen further on at the right (x 225-320, y 150-220)"},
+                {"room 90_a.jpg",
+                 "a cinema hall; the emergency door's sign at the left reads \"EXIT 135\", and "
+                 "a seat row in front (x 75-125, y 120-170)"},
+                {"room 90_d.jpg",
+                 "a screen switched on, with a small glowing button at the top centre (x "
+                 "140-180, y 60-100) and the words \"Seat number?\""}};
+    }
+
+  protected:
+    void build() override {
+        addViews(level90art::getMainRoom());
+        // The bar lies just above the main view, beneath the other views.
+        addBriefcase(level90art::getBriefcase());
+        addViews(level90art::getSeatNumber());
+        addViews(level90art::getScreenOn());
+        addViews(level90art::getDoorOpen());
+        add(kTextPad, level90art::getTextPadArt());
+        auto first = level90art::getPuzzle1forScreen();
+        auto second = level90art::getPuzzle2forScreen();
+        add(kPuzzle1, first.group);
+        add(kPuzzle2, second.group);
+        add(kCheck1, first.check);
+        add(kCheck2, second.check);
+        addHomeKey();
+        add(kCaption, level90art::getExitCaption());
+        addPuzzle(bothPuzzles(first.puzzle, second.puzzle));
+    }
+
+    std::vector<Row> rows() override {
+        return {
+            {1, "a", zone(75, 125, 120, 170), {}, sound, {hide("a"), show("b")}},
+            {2, "b", zone(225, 320, 150, 220), {}, sound, {hide("b"), show("d")}},
+            // View d's button lies above the text pad, so it stays live while a puzzle is up.
+            {3,
+             "d",
+             zone(140, 180, 60, 100),
+             {},
+             sound,
+             {show(kTextPad), show(kPuzzle1), show(kCheck1)}},
+            {4,
+             kCheck1,
+             anywhere,
+             {solved(1)},
+             sound,
+             {hide(kPuzzle1), hide(kCheck1), show(kCaption), show(kPuzzle2), show(kCheck2)}},
+            {5,
+             kCheck1,
+             anywhere,
+             {unsolved(1)},
+             silent,
+             {hide(kTextPad), show("d"), hide(kPuzzle1), hide(kCheck1)}},
+            // View d stays shown; the exit view covers it.
+            {6,
+             kCheck2,
+             anywhere,
+             {solved(2)},
+             sound,
+             {hide(kPuzzle2), hide(kCheck2), hide(kCaption), show("e"), hide(kTextPad)}},
+            {7,
+             kCheck2,
+             anywhere,
+             {unsolved(2)},
+             silent,
+             {hide(kTextPad), show("d"), hide(kPuzzle2), hide(kCheck2), hide(kCaption)}},
+            {8, "e", anywhere, {}, sound, {hideResetSet(), advance()}},
+        };
+    }
+
+    std::vector<std::string> resetSet() override {
+        return {"a", "b", "d", "e", kPuzzle1, kPuzzle2, kCheck1, kCheck2, kTextPad, kCaption};
+    }
+
+  private:
+    static constexpr const char* kTextPad = "textpad";
+    static constexpr const char* kPuzzle1 = "puzzle1";
+    static constexpr const char* kPuzzle2 = "puzzle2";
+    static constexpr const char* kCheck1 = "check1";
+    static constexpr const char* kCheck2 = "check2";
+    static constexpr const char* kCaption = "caption";
+    static constexpr int kFirstTiles = 4; // tiles 1-4 are the first puzzle's, 5-7 the second's
+
+    static Condition solved(int puzzle) {
+        std::string flag = puzzleFlagName(90, puzzle);
+        return when(flag + " true", [flag](Room&) { return globals().flag(flag); });
+    }
+    static Condition unsolved(int puzzle) {
+        std::string flag = puzzleFlagName(90, puzzle);
+        return when(flag + " false", [flag](Room&) { return !globals().flag(flag); });
+    }
+
+    Effect hideResetSet() {
+        return run([names = resetSet()](Room& r) {
+            for (auto& n : names)
+                r.setVisible(n, false);
+        });
+    }
+
+    // The two puzzles' tiles step as one room's tiles, but each tap recomputes only the flag
+    // of the tile's own puzzle.
+    static Puzzle bothPuzzles(const Puzzle& first, const Puzzle& second) {
+        Puzzle both;
+        both.tiles = first.tiles;
+        both.tiles.insert(both.tiles.end(), second.tiles.begin(), second.tiles.end());
+        both.afterStep = [first, second](Room& r, int tile) {
+            const bool inFirst = tile <= kFirstTiles;
+            const Puzzle& own = inFirst ? first : second;
+            const int offset = inFirst ? 0 : kFirstTiles;
+            bool solvedNow = true;
+            for (auto& s : own.solution)
+                if (r.tile(s.tile + offset).listPos != s.pos)
+                    solvedNow = false;
+            globals().flags[own.flag] = solvedNow;
+        };
+        return both;
+    }
+};
+
+REGISTER_ROOM(90, Level90);
+
+} // namespace game
