@@ -78,6 +78,20 @@ TEST_F(Framework, TwoExitViewsChosenByARequirementOnAnItemShownOrHidden) {
     touch(150, 150);
     EXPECT_TRUE(r.isShown("exitHidden"));
     EXPECT_FALSE(r.isShown("exitShown"));
+    EXPECT_TRUE(r.isShown("b")); // the view stays shown under the exit view
+    // Layering follows the order of building: views, tiles, exit views, close-up, home, bar.
+    auto& kids = r.view().children();
+    auto at = [&](const std::string& name) {
+        for (std::size_t i = 0; i < kids.size(); ++i)
+            if (kids[i].get() == r.find(name))
+                return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_LT(at("a"), at("b"));
+    EXPECT_LT(at("b"), at("tile1"));
+    EXPECT_LT(at("tile1"), at("exitShown"));
+    EXPECT_LT(at("exitHidden"), at("closeUp"));
+    EXPECT_LT(at("closeUp"), at("gem"));
 }
 
 TEST_F(Framework, ItemSelectionCloseUpAndTheItemsOwnRow) {
