@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/headless/headless_services.h"
+#include "rooms/framework/drag_sort.h"
 #include "rooms/framework/room.h"
 #include "rooms/framework/room_registry.h"
 #include "rooms/framework/utility.h"
@@ -120,6 +121,14 @@ struct Collector {
         }
         for (auto& [file, text] : r.clues())
             entry(r.art(file)).clues.push_back(text);
+        // A drag-sort room's main view marks the two zones its objects are dropped in.
+        if (auto* d = dynamic_cast<room::DragSortRoom*>(&r);
+            d && !r.viewNames().empty() && fileOf.count(r.viewNames().front())) {
+            AssetEntry& e = entry(fileOf[r.viewNames().front()]);
+            const dragsort::Zones& z = d->dropZones();
+            e.spots.push_back({z[0], z[1], z[2], z[3], "drop left"});
+            e.spots.push_back({z[4], z[5], z[6], z[7], "drop right"});
+        }
         for (auto& s : r.alsoDrawnAt())
             picture(r.art(s.file), s.w, s.h, r.number());
     }

@@ -59,6 +59,8 @@ struct DragSortArt {
 class DragSortRoom : public Room {
   public:
     DragSortRoom(int number, DragSortArt art);
+    // Where objects are dropped (the pictures mark these zones).
+    const dragsort::Zones& dropZones() const { return art_.zones; }
 
   protected:
     void build() override;

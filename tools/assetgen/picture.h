@@ -1,0 +1,50 @@
+#pragma once
+// What the generator draws: every picture of the game's asset list, with what it needs to
+// know about the room it belongs to.
+
+#include "shell/asset_catalog.h"
+#include "tools/assetgen/canvas.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+// What the pictures of one room share.
+struct RoomInfo {
+    int number = 0;
+    std::map<std::string, const game::AssetEntry*> itemsByName; // items by their `name`
+    std::optional<Box> door; // the exit door's zone, content points
+};
+
+struct Picture {
+    const game::AssetEntry* entry = nullptr;
+    double w = 0, h = 0;            // points: the largest size the picture is drawn at
+    const RoomInfo* room = nullptr; // null for shared pictures
+};
+
+// The pictures to make from the asset list (sounds left out), and the rooms they refer to.
+struct Plan {
+    std::vector<game::AssetEntry> entries;
+    std::map<int, RoomInfo> rooms;
+    std::vector<Picture> pictures;
+};
+Plan makePlan(std::vector<game::AssetEntry> entries);
+
+// Pixel size of a picture at a variant (1, 2 or 4): the base size rounded, times the variant.
+void pixelSize(const Picture& p, int variant, int& w, int& h);
+
+// Draws the picture into a canvas of its size in points.
+void drawPicture(Canvas& c, const Picture& p);
+bool isJpeg(const std::string& path);
+
+// The makers, by kind of picture.
+void drawView(Canvas& c, const Picture& p);
+bool drawSharedPicture(Canvas& c, const Picture& p); // false: not a shared picture it knows
+void drawRoomPicture(Canvas& c, const Picture& p);
+// An item's thing alone (its icon, card face or letter), for showing it in a view's spot.
+void drawItemThing(Canvas& c, const Box& box, const std::string& path);
+
+} // namespace assetgen

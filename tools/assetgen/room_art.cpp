@@ -1,0 +1,188 @@
+// A room's other pictures: items (an icon with its name, a card's face, a letter tile),
+// close-ups and overlays, tiles lying on views, and boards of puzzles.
+
+#include "tools/assetgen/clues.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/picture.h"
+#include "tools/assetgen/shapes.h"
+
+#include <cctype>
+#include <cmath>
+
+namespace assetgen {
+
+namespace {
+
+using namespace colour;
+
+bool contains(const std::string& s, const char* word) {
+    return s.find(word) != std::string::npos;
+}
+
+// Clues whose content can be drawn (writing, colours, a grid...); a mere description of
+// the thing itself is what its icon already shows.
+std::vector<Clue> drawableClues(const game::AssetEntry& e) {
+    std::vector<Clue> out;
+    for (auto& t : e.clues) {
+        Clue c = parseClue(t);
+        if (!c.quotes.empty() || !c.colours.empty() || !c.things.empty() || !c.bars.empty() ||
+            c.gridRows > 0)
+            out.push_back(c);
+    }
+    return out;
+}
+
+void icon(Canvas& c, const Box& b, const std::string& name) {
+    if (!drawIcon(c, b, name))
+        drawBadge(c, b, prettyName(name));
+}
+
+// One letter or number on a tile ("A.png", "7.png").
+bool symbolTile(Canvas& c, const Box& b, const std::string& name) {
+    if (name.empty() || name.size() > 2)
+        return false;
+    for (char ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            return false;
+    double r = std::min(b.w, b.h) * 0.16;
+    c.roundRect(b, r, wood.darker(0.25));
+    c.roundRect(
+        b.inset(std::min(b.w, b.h) * 0.06), r * 0.8,
+        Paint::linear(Rgba{0.96, 0.88, 0.7}, {0, b.y}, Rgba{0.88, 0.76, 0.55}, {0, b.bottom()}));
+    std::string up = name;
+    for (auto& ch : up)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    c.text(up, b.cx(), b.cy(), std::min(b.w, b.h) * 0.68, ink, Align::Centre, true);
+    return true;
+}
+
+void paperWithClues(Canvas& c, const Box& b, const std::vector<Clue>& clues) {
+    c.polygon({{b.x, b.y},
+               {b.right() - b.w * 0.12, b.y},
+               {b.right(), b.y + b.w * 0.12},
+               {b.right(), b.bottom()},
+               {b.x, b.bottom()}},
+              paper);
+    c.polygon({{b.right() - b.w * 0.12, b.y},
+               {b.right(), b.y + b.w * 0.12},
+               {b.right() - b.w * 0.12, b.y + b.w * 0.12}},
+              paper.darker(0.15));
+    Box in = b.inset(std::min(b.w, b.h) * 0.1);
+    for (std::size_t i = 0; i < clues.size(); ++i)
+        drawClue(c, {in.x, in.y + in.h * i / clues.size(), in.w, in.h / clues.size()}, clues[i],
+                 ink);
+}
+
+void item(Canvas& c, const Picture& p) {
+    const game::AssetEntry& e = *p.entry;
+    Box b{0, 0, c.width(), c.height()};
+    std::string name = prettyName(e.path);
+    if (drawCardFace(c, b.inset(std::min(b.w, b.h) * 0.01), e.path))
+        return;
+    if (symbolTile(c, b.inset(std::min(b.w, b.h) * 0.04), name))
+        return;
+    std::vector<Clue> clues = drawableClues(e);
+    bool paperLike = contains(name, "paper") || contains(name, "note") ||
+                     contains(name, "letter") || contains(name, "ticket") || contains(name, "map");
+    if (paperLike && !clues.empty()) {
+        paperWithClues(c, b.inset(std::min(b.w, b.h) * 0.04), clues);
+        return;
+    }
+    // A light tile so the item reads on the slot and on any view, the icon, then its name.
+    double r = std::min(b.w, b.h) * 0.16;
+    Box tile = b.inset(std::min(b.w, b.h) * 0.03);
+    c.roundRect(tile, r, Rgba{0.25, 0.2, 0.15, 0.55});
+    c.roundRect(tile.inset(std::min(b.w, b.h) * 0.03), r * 0.85, cream.withAlpha(0.94));
+    double labelH = b.h * 0.24;
+    Box art{tile.x, tile.y + b.h * 0.04, tile.w, tile.h - labelH - b.h * 0.02};
+    if (!clues.empty() && b.w >= 120) {
+        Box top{art.x, art.y, art.w, art.h * 0.45};
+        icon(c, top, e.path);
+        paperWithClues(c, {art.x + art.w * 0.1, art.y + art.h * 0.5, art.w * 0.8, art.h * 0.5},
+                       clues);
+    } else {
+        icon(c, art, e.path);
+    }
+    c.textBox(name, {tile.x + tile.w * 0.06, tile.bottom() - labelH, tile.w * 0.88, labelH * 0.92},
+              labelH * 0.62, ink, true);
+}
+
+void board(Canvas& c) {
+    Box b{1, 1, c.width() - 2, c.height() - 2};
+    c.roundRect({b.x + 2, b.y + 3, b.w - 2, b.h - 3}, 12, Rgba{0, 0, 0, 0.35});
+    c.roundRect(b, 12, wood.darker(0.2));
+    c.roundRect(
+        b.inset(8), 6,
+        Paint::linear(Rgba{0.25, 0.3, 0.36}, {0, b.y}, Rgba{0.15, 0.18, 0.22}, {0, b.bottom()}));
+    for (auto p : {Pt{b.x + 16, b.y + 16}, Pt{b.right() - 16, b.y + 16},
+                   Pt{b.x + 16, b.bottom() - 16}, Pt{b.right() - 16, b.bottom() - 16}})
+        c.circle(p.x, p.y, 3.5, steel);
+}
+
+// A close-up or overlay: a framed card with the thing large, its name and its clues.
+void closeUp(Canvas& c, const Picture& p, bool opaque) {
+    const game::AssetEntry& e = *p.entry;
+    Box b{0, 0, c.width(), c.height()};
+    if (opaque)
+        c.rect(b, Rgba{0.16, 0.17, 0.2});
+    double m = std::min(b.w, b.h);
+    Box card = b.inset(m * 0.03);
+    c.roundRect(card, m * 0.05, wood.darker(0.2));
+    c.roundRect(card.inset(m * 0.025), m * 0.04, Rgba{0.95, 0.93, 0.87});
+    Box in = card.inset(m * 0.07);
+    std::string name = prettyName(e.path);
+    double titleH = in.h * 0.12;
+    c.textBox(name, {in.x, in.y, in.w, titleH}, titleH * 0.8, ink, true);
+    std::vector<Clue> clues = drawableClues(e);
+    Box art{in.x, in.y + titleH, in.w, in.h - titleH};
+    if (!clues.empty()) {
+        icon(c, {art.x, art.y, art.w, art.h * 0.35}, e.path);
+        paperWithClues(c, {art.x + art.w * 0.05, art.y + art.h * 0.4, art.w * 0.9, art.h * 0.58},
+                       clues);
+    } else {
+        icon(c, art.inset(m * 0.04), e.path);
+    }
+}
+
+} // namespace
+
+void drawItemThing(Canvas& c, const Box& box, const std::string& path) {
+    if (drawCardFace(c, Box::around(box.cx(), box.cy(), box.w * 0.7, box.h * 0.86), path) ||
+        symbolTile(c, box.inset(box.w * 0.12), prettyName(path)))
+        return;
+    icon(c, box, path);
+}
+
+void drawRoomPicture(Canvas& c, const Picture& p) {
+    const game::AssetEntry& e = *p.entry;
+    std::string name = normalised(stemOf(e.path));
+    bool opaque = isJpeg(e.path);
+    if (opaque && !e.label.empty())
+        c.rect({0, 0, c.width(), c.height()}, Rgba{0.4, 0.27, 0.16});
+    if (!e.label.empty()) {
+        item(c, p);
+        return;
+    }
+    if (contains(name, "board")) {
+        board(c);
+        return;
+    }
+    bool large = c.width() >= 150 && c.height() >= 150;
+    if (large || opaque) {
+        closeUp(c, p, opaque);
+        return;
+    }
+    Box b{0, 0, c.width(), c.height()};
+    if (drawCardFace(c, b, e.path) ||
+        symbolTile(c, b.inset(std::min(b.w, b.h) * 0.04), prettyName(e.path)))
+        return;
+    std::vector<Clue> clues = drawableClues(e);
+    if (!clues.empty()) {
+        paperWithClues(c, b.inset(std::min(b.w, b.h) * 0.04), clues);
+        return;
+    }
+    // A tile or a small overlay lying on a view: the thing itself, no frame.
+    icon(c, b.inset(std::min(b.w, b.h) * 0.02), e.path);
+}
+
+} // namespace assetgen

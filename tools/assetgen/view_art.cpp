@@ -1,0 +1,725 @@
+// Views of rooms: a flat drawing of a room (walls, floor, the door shut or open, furniture
+// that varies per room and view), its clues on posters, and every hot zone of the view drawn
+// as a labelled spot exactly on the zone.
+
+#include "tools/assetgen/clues.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/picture.h"
+#include "tools/assetgen/shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace assetgen {
+
+namespace {
+
+using namespace colour;
+
+// The content area seen through a view: x 0..320, y 0..360 (the rest shows only in the
+// letterbox bars).
+const Box kVisible{0, 0, 320, 360};
+const double kFloorY = 272; // where the back wall meets the floor
+const double kWallL = 14, kWallR = 306, kWallTop = -8;
+
+struct Palette {
+    Rgba wall, side, ceiling, floor, trim, door, accent;
+};
+
+Palette paletteOf(int room) {
+    static const Palette palettes[] = {
+        {{0.93, 0.87, 0.76},
+         {0.84, 0.77, 0.66},
+         {0.97, 0.95, 0.9},
+         {0.6, 0.43, 0.28},
+         {0.45, 0.32, 0.2},
+         {0.52, 0.33, 0.18},
+         {0.2, 0.45, 0.6}},
+        {{0.8, 0.88, 0.9},
+         {0.68, 0.77, 0.8},
+         {0.94, 0.97, 0.98},
+         {0.55, 0.5, 0.46},
+         {0.35, 0.4, 0.45},
+         {0.3, 0.4, 0.55},
+         {0.85, 0.4, 0.3}},
+        {{0.9, 0.84, 0.9},
+         {0.78, 0.72, 0.8},
+         {0.97, 0.94, 0.97},
+         {0.45, 0.36, 0.33},
+         {0.4, 0.3, 0.4},
+         {0.45, 0.25, 0.35},
+         {0.3, 0.6, 0.4}},
+        {{0.85, 0.9, 0.8},
+         {0.74, 0.8, 0.68},
+         {0.96, 0.97, 0.93},
+         {0.66, 0.52, 0.36},
+         {0.35, 0.42, 0.3},
+         {0.36, 0.45, 0.28},
+         {0.75, 0.35, 0.5}},
+        {{0.95, 0.9, 0.82},
+         {0.86, 0.78, 0.68},
+         {0.99, 0.97, 0.93},
+         {0.4, 0.42, 0.48},
+         {0.5, 0.36, 0.26},
+         {0.6, 0.28, 0.22},
+         {0.25, 0.5, 0.75}},
+        {{0.86, 0.86, 0.9},
+         {0.74, 0.74, 0.8},
+         {0.96, 0.96, 0.98},
+         {0.58, 0.46, 0.38},
+         {0.3, 0.3, 0.4},
+         {0.28, 0.3, 0.4},
+         {0.9, 0.6, 0.2}},
+        {{0.96, 0.88, 0.74},
+         {0.88, 0.78, 0.62},
+         {1.0, 0.97, 0.9},
+         {0.5, 0.38, 0.3},
+         {0.55, 0.35, 0.2},
+         {0.42, 0.28, 0.2},
+         {0.3, 0.55, 0.55}},
+        {{0.82, 0.87, 0.93},
+         {0.7, 0.75, 0.84},
+         {0.95, 0.96, 0.99},
+         {0.62, 0.58, 0.52},
+         {0.3, 0.35, 0.5},
+         {0.5, 0.3, 0.2},
+         {0.9, 0.5, 0.3}},
+    };
+    return palettes[static_cast<unsigned>(room) % (sizeof palettes / sizeof palettes[0])];
+}
+
+Box zoneBox(const game::HotSpot& s) {
+    return {s.x1, s.y1, s.x2 - s.x1, s.y2 - s.y1};
+}
+bool isAnywhere(const game::HotSpot& s) {
+    return s.x1 == 0 && s.x2 == 0 && s.y1 == 0 && s.y2 == 0;
+}
+
+double overlapArea(const Box& a, const Box& b) {
+    double w = std::min(a.right(), b.right()) - std::max(a.x, b.x);
+    double h = std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// One spot per zone, with every hint that zone has on this view.
+struct Spot {
+    Box zone;
+    std::vector<std::string> hints;
+    std::string label() const {
+        std::string s;
+        for (auto& h : hints)
+            s += (s.empty() ? "" : " / ") + h;
+        return s;
+    }
+};
+
+std::vector<Spot> spotsOf(const game::AssetEntry& e, std::vector<std::string>& anywhere) {
+    std::vector<Spot> spots;
+    for (auto& s : e.spots) {
+        if (isAnywhere(s)) {
+            if (std::find(anywhere.begin(), anywhere.end(), s.hint) == anywhere.end())
+                anywhere.push_back(s.hint);
+            continue;
+        }
+        Box z = zoneBox(s);
+        auto same = std::find_if(spots.begin(), spots.end(), [&](const Spot& o) {
+            return o.zone.x == z.x && o.zone.y == z.y && o.zone.w == z.w && o.zone.h == z.h;
+        });
+        if (same == spots.end())
+            spots.push_back({z, {s.hint}});
+        else if (std::find(same->hints.begin(), same->hints.end(), s.hint) == same->hints.end())
+            same->hints.push_back(s.hint);
+    }
+    return spots;
+}
+
+void drawShell(Canvas& c, const Palette& pal, Rng& rng) {
+    const double l = -32, r = 352, t = -42, b = 360;
+    c.polygon({{l, t}, {r, t}, {kWallR, kWallTop}, {kWallL, kWallTop}}, pal.ceiling);
+    c.polygon({{l, t}, {kWallL, kWallTop}, {kWallL, kFloorY}, {l, b}}, pal.side);
+    c.polygon({{r, t}, {r, b}, {kWallR, kFloorY}, {kWallR, kWallTop}}, pal.side);
+    const Rgba wallTop = pal.wall.lighter(0.12);
+    c.rect({kWallL, kWallTop, kWallR - kWallL, kFloorY - kWallTop},
+           Paint::linear(wallTop, {0, kWallTop}, pal.wall, {0, kFloorY}));
+    // Wallpaper stripes, faint.
+    if (rng.pick(2)) {
+        Paint stripe = Paint::linear(wallTop.darker(0.025), {0, kWallTop}, pal.wall.darker(0.025),
+                                     {0, kFloorY});
+        for (double x = kWallL + 18; x < kWallR; x += 36)
+            c.rect({x, kWallTop, 12, kFloorY - kWallTop}, stripe);
+    }
+    c.polygon({{kWallL, kFloorY}, {kWallR, kFloorY}, {r, b}, {l, b}},
+              Paint::linear(pal.floor.lighter(0.08), {0, kFloorY}, pal.floor.darker(0.08), {0, b}));
+    // Floor boards run towards the back wall.
+    for (int i = 0; i <= 10; ++i) {
+        double bx = kWallL + (kWallR - kWallL) * i / 10.0;
+        double fx = l + (r - l) * i / 10.0;
+        c.line({bx, kFloorY}, {fx, b}, 1, pal.floor.darker(0.25).withAlpha(0.5));
+    }
+    c.rect({kWallL, kFloorY - 8, kWallR - kWallL, 8}, pal.trim);
+    c.line({kWallL, kWallTop}, {kWallL, kFloorY}, 1.5, pal.side.darker(0.2));
+    c.line({kWallR, kWallTop}, {kWallR, kFloorY}, 1.5, pal.side.darker(0.2));
+    c.line({kWallL, kWallTop}, {kWallR, kWallTop}, 1.5, pal.ceiling.darker(0.15));
+}
+
+void drawDoor(Canvas& c, const Box& d, const Palette& pal, bool open) {
+    double f = std::max(3.0, std::min(d.w, d.h) * 0.05);
+    Box frame = d.inset(-f);
+    frame.h -= f; // the frame stands on the floor line of the door
+    c.rect({frame.x + 2, frame.y + 2, frame.w, frame.h}, Rgba{0, 0, 0, 0.2});
+    c.rect(frame, pal.trim.darker(0.15));
+    if (!open) {
+        c.rect(d, Paint::linear(pal.door.lighter(0.1), {d.x, 0}, pal.door, {d.right(), 0}));
+        Box top{d.x + d.w * 0.15, d.y + d.h * 0.08, d.w * 0.7, d.h * 0.36};
+        Box low{d.x + d.w * 0.15, d.y + d.h * 0.52, d.w * 0.7, d.h * 0.4};
+        for (auto& p : {top, low}) {
+            c.rect(p, pal.door.darker(0.12));
+            c.rect(p.inset(std::max(1.0, d.w * 0.03)), pal.door.lighter(0.05));
+        }
+        double kr = std::max(2.5, d.w * 0.05);
+        c.circle(d.right() - d.w * 0.12, d.y + d.h * 0.5, kr, gold);
+        c.circle(d.right() - d.w * 0.12 - kr * 0.3, d.y + d.h * 0.5 - kr * 0.3, kr * 0.35,
+                 white.withAlpha(0.6));
+        return;
+    }
+    // Open: daylight beyond, the leaf swung in on its left hinge, light on the floor.
+    c.rect(d,
+           Paint::linear(Rgba{1.0, 0.98, 0.85}, {0, d.y}, Rgba{0.72, 0.9, 1.0}, {0, d.bottom()}));
+    c.polygon({{d.x, d.bottom() - d.h * 0.3},
+               {d.x + d.w * 0.35, d.bottom() - d.h * 0.42},
+               {d.right(), d.bottom() - d.h * 0.28},
+               {d.right(), d.bottom()},
+               {d.x, d.bottom()}},
+              Rgba{0.45, 0.75, 0.4});
+    c.circle(d.x + d.w * 0.7, d.y + d.h * 0.25, std::min(d.w, d.h) * 0.1, Rgba{1, 0.9, 0.4});
+    c.polygon(
+        {{d.x, d.y},
+         {d.x + d.w * 0.3, d.y + d.h * 0.07},
+         {d.x + d.w * 0.3, d.bottom() - d.h * 0.04},
+         {d.x, d.bottom()}},
+        Paint::linear(pal.door.darker(0.1), {d.x, 0}, pal.door.lighter(0.1), {d.x + d.w * 0.3, 0}));
+    c.circle(d.x + d.w * 0.24, d.y + d.h * 0.52, std::max(2.0, d.w * 0.035), gold);
+    c.polygon({{d.x, d.bottom()},
+               {d.right(), d.bottom()},
+               {d.right() + d.w * 0.45, 360},
+               {d.x - d.w * 0.45, 360}},
+              Rgba{1, 0.97, 0.8, 0.35});
+    // An exit sign over the door.
+    double sw = std::clamp(d.w * 0.45, 34.0, 70.0), sh = sw * 0.32;
+    Box sign = Box::around(d.cx(), std::max(sh / 2 + 2, d.y - f - sh / 2 - 3), sw, sh);
+    c.roundRect(sign, 2, Rgba{0.1, 0.6, 0.3});
+    c.text("EXIT", sign.cx(), sign.cy(), sh * 0.7, white, Align::Centre, true);
+}
+
+// Furniture, each drawn into its box.
+void picture(Canvas& c, const Box& b, Rng& rng, const Palette& pal) {
+    c.rect(b, pal.trim.darker(0.1));
+    Box in = b.inset(3);
+    Rgba sky{0.6, 0.8, 0.95};
+    c.rect(in, sky);
+    double hill = rng.uniform(0.4, 0.6);
+    c.polygon({{in.x, in.bottom()},
+               {in.x, in.y + in.h * hill},
+               {in.cx(), in.y + in.h * 0.55},
+               {in.right(), in.y + in.h * (1.1 - hill)},
+               {in.right(), in.bottom()}},
+              Rgba{0.4, 0.65, 0.35});
+    c.circle(in.x + in.w * rng.uniform(0.2, 0.8), in.y + in.h * 0.3, in.h * 0.14, yellow);
+}
+
+void window(Canvas& c, const Box& b, Rng&, const Palette& pal) {
+    c.rect(b, white.darker(0.05));
+    Box in = b.inset(3);
+    c.rect(in, Paint::linear(Rgba{0.55, 0.78, 0.98}, {0, in.y}, Rgba{0.85, 0.93, 1.0},
+                             {0, in.bottom()}));
+    c.ellipse(in.x + in.w * 0.3, in.y + in.h * 0.35, in.w * 0.16, in.h * 0.1, white.withAlpha(0.9));
+    c.rect({in.cx() - 1.5, in.y, 3, in.h}, white.darker(0.05));
+    c.rect({in.x, in.cy() - 1.5, in.w, 3}, white.darker(0.05));
+    c.rect({b.x - 4, b.bottom(), b.w + 8, 4}, pal.trim);
+}
+
+void clock(Canvas& c, const Box& b, Rng& rng, const Palette& pal) {
+    double r = std::min(b.w, b.h) / 2;
+    c.circle(b.cx(), b.cy(), r, pal.trim);
+    c.circle(b.cx(), b.cy(), r * 0.85, white);
+    for (int i = 0; i < 12; ++i) {
+        double t = i * M_PI / 6;
+        c.circle(b.cx() + r * 0.7 * std::cos(t), b.cy() + r * 0.7 * std::sin(t), r * 0.05, ink);
+    }
+    double h = rng.uniform(0, 2 * M_PI), m = rng.uniform(0, 2 * M_PI);
+    c.line({b.cx(), b.cy()}, {b.cx() + r * 0.4 * std::cos(h), b.cy() + r * 0.4 * std::sin(h)},
+           r * 0.1, ink);
+    c.line({b.cx(), b.cy()}, {b.cx() + r * 0.62 * std::cos(m), b.cy() + r * 0.62 * std::sin(m)},
+           r * 0.06, ink);
+}
+
+void shelf(Canvas& c, const Box& b, Rng& rng, const Palette& pal) {
+    c.rect({b.x, b.bottom() - 4, b.w, 4}, pal.trim);
+    double x = b.x + 3;
+    while (x < b.right() - 8) {
+        double w = rng.uniform(5, 9), h = rng.uniform(0.55, 0.95) * (b.h - 4);
+        Rgba col{rng.uniform(0.2, 0.8), rng.uniform(0.2, 0.7), rng.uniform(0.2, 0.8)};
+        c.rect({x, b.bottom() - 4 - h, w, h}, col);
+        x += w + 1;
+        if (rng.pick(5) == 0)
+            x += 8;
+    }
+}
+
+void plant(Canvas& c, const Box& b, Rng& rng, const Palette&) {
+    double potW = b.w * 0.55, potH = b.h * 0.3;
+    double px = b.cx() - potW / 2, py = b.bottom() - potH;
+    Rgba leaf = Rgba{0.2, rng.uniform(0.5, 0.7), 0.3};
+    for (int i = 0; i < 7; ++i) {
+        double a = -M_PI / 2 + (i - 3) * 0.32;
+        Pt tip{b.cx() + std::cos(a) * b.h * 0.62, py + std::sin(a) * b.h * 0.62};
+        c.polygon(turned(Canvas::ellipseContour((b.cx() + tip.x) / 2, (py + tip.y) / 2, b.h * 0.33,
+                                                b.w * 0.09, 20),
+                         {(b.cx() + tip.x) / 2, (py + tip.y) / 2}, a * 180 / M_PI),
+                  i % 2 ? leaf : leaf.darker(0.15));
+    }
+    c.polygon(
+        {{px, py}, {px + potW, py}, {px + potW * 0.85, b.bottom()}, {px + potW * 0.15, b.bottom()}},
+        Rgba{0.75, 0.4, 0.25});
+    c.rect({px - 2, py, potW + 4, potH * 0.2}, Rgba{0.65, 0.33, 0.2});
+}
+
+void lamp(Canvas& c, const Box& b, Rng&, const Palette& pal) {
+    c.rect({b.cx() - 1.5, b.y + b.h * 0.3, 3, b.h * 0.66}, pal.trim.darker(0.2));
+    c.ellipse(b.cx(), b.bottom() - 2, b.w * 0.25, 3, pal.trim.darker(0.2));
+    c.polygon({{b.cx() - b.w * 0.18, b.y},
+               {b.cx() + b.w * 0.18, b.y},
+               {b.cx() + b.w * 0.38, b.y + b.h * 0.32},
+               {b.cx() - b.w * 0.38, b.y + b.h * 0.32}},
+              Rgba{0.98, 0.9, 0.65});
+}
+
+void cabinet(Canvas& c, const Box& b, Rng& rng, const Palette& pal) {
+    Rgba col = pal.trim.lighter(rng.uniform(0.1, 0.35));
+    c.rect(b, col);
+    c.rect({b.x, b.y, b.w, 4}, col.darker(0.15));
+    int drawers = 2 + rng.pick(2);
+    for (int i = 0; i < drawers; ++i) {
+        Box d{b.x + 3, b.y + 6 + i * (b.h - 9) / drawers, b.w - 6, (b.h - 9) / drawers - 3};
+        c.rect(d, col.lighter(0.1));
+        c.rect(Box::around(d.cx(), d.cy(), d.w * 0.25, 2.5), col.darker(0.35));
+    }
+}
+
+void chair(Canvas& c, const Box& b, Rng& rng, const Palette&) {
+    Rgba col{rng.uniform(0.3, 0.7), rng.uniform(0.25, 0.5), rng.uniform(0.2, 0.4)};
+    c.rect({b.x + b.w * 0.15, b.y, b.w * 0.12, b.h}, col.darker(0.15));
+    c.rect({b.x + b.w * 0.15, b.y + b.h * 0.5, b.w * 0.7, b.h * 0.1}, col);
+    c.rect({b.x + b.w * 0.73, b.y + b.h * 0.5, b.w * 0.12, b.h * 0.5}, col.darker(0.15));
+    c.rect({b.x + b.w * 0.15, b.y + b.h * 0.1, b.w * 0.12, b.h * 0.35}, col);
+}
+
+void rug(Canvas& c, const Box& b, Rng& rng, const Palette& pal) {
+    Rgba col = pal.accent.mix(Rgba{rng.uniform(0.3, 0.9), 0.3, 0.3}, 0.3);
+    c.ellipse(b.cx(), b.cy(), b.w / 2, b.h / 2, col.withAlpha(0.9));
+    c.ellipse(b.cx(), b.cy(), b.w / 2 - 5, b.h / 2 - 4, col.lighter(0.25).withAlpha(0.9));
+}
+
+using Furnish = void (*)(Canvas&, const Box&, Rng&, const Palette&);
+
+struct Place {
+    Box box;
+    std::vector<Furnish> kinds;
+};
+
+void furnish(Canvas& c, Rng& rng, const Palette& pal, std::vector<Box>& taken) {
+    const std::vector<Place> places = {
+        {{26, 24, 62, 44}, {picture, window, shelf}},
+        {{232, 24, 62, 44}, {picture, window, shelf}},
+        {{140, 14, 40, 40}, {clock}},
+        {{24, 96, 40, 40}, {clock, picture}},
+        {{254, 96, 40, 40}, {clock, picture}},
+        {{22, 200, 48, 72}, {plant, lamp, cabinet}},
+        {{250, 200, 48, 72}, {plant, lamp, cabinet}},
+        {{80, 226, 36, 46}, {chair, plant}},
+        {{204, 226, 36, 46}, {chair, plant}},
+        {{96, 292, 128, 40}, {rug}},
+    };
+    int placed = 0;
+    for (auto& p : places) {
+        bool clear = std::none_of(taken.begin(), taken.end(),
+                                  [&](const Box& t) { return t.inset(-6).overlaps(p.box); });
+        if (!clear || rng.pick(100) < 35)
+            continue;
+        p.kinds[rng.pick(static_cast<int>(p.kinds.size()))](c, p.box, rng, pal);
+        taken.push_back(p.box);
+        if (++placed >= 4)
+            break;
+    }
+}
+
+// Where a poster of the wanted size hangs: the free part of the wall (between the spots,
+// the door and the other posters) that holds it best, the poster near its top.
+// The poster that a free space of the wall holds: the wanted size, or a wider or taller one of
+// about the same area where the space is short or narrow.
+Box posterIn(const Box& space, double wantW, double wantH) {
+    double h = std::min(space.h - 6, wantH * 1.1);
+    double w = std::min(space.w - 6, std::max(wantW * 1.1, wantW * wantH / h));
+    h = std::min(space.h - 6, std::max(h, wantW * wantH / w));
+    return {space.cx() - w / 2, space.y + 3, w, h};
+}
+
+// The free space of the wall (between the obstacles) whose poster is the best: large enough,
+// close to the wanted shape, high on the wall. Returns a score below 0 when none is free.
+double bestSpace(double wantW, double wantH, const std::vector<Box>& obstacles, Box& out) {
+    const Box wall{4, 4, 312, kFloorY - 8};
+    std::vector<double> xs = {wall.x, wall.right()}, ys = {wall.y, wall.bottom()};
+    for (auto& o : obstacles) {
+        for (double x : {o.x, o.right()})
+            if (x > wall.x && x < wall.right())
+                xs.push_back(x);
+        for (double y : {o.y, o.bottom()})
+            if (y > wall.y && y < wall.bottom())
+                ys.push_back(y);
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    double bestScore = -1;
+    const double wantShape = wantW / wantH;
+    for (std::size_t a = 0; a < xs.size(); ++a)
+        for (std::size_t b = a + 1; b < xs.size(); ++b)
+            for (std::size_t c = 0; c < ys.size(); ++c)
+                for (std::size_t d = c + 1; d < ys.size(); ++d) {
+                    Box r{xs[a], ys[c], xs[b] - xs[a], ys[d] - ys[c]};
+                    if (r.w < 30 || r.h < 30 ||
+                        std::any_of(obstacles.begin(), obstacles.end(),
+                                    [&](const Box& o) { return overlapArea(r, o) > 0; }))
+                        continue;
+                    Box poster = posterIn(r, wantW, wantH);
+                    double fit = std::min(1.0, poster.w * poster.h / (wantW * wantH));
+                    double shape = poster.w / poster.h / wantShape;
+                    shape = std::min(shape, 1 / shape);
+                    double score = fit * (0.6 + 0.4 * shape) - r.y * 1e-4;
+                    if (score > bestScore)
+                        bestScore = score, out = poster;
+                }
+    return bestScore;
+}
+
+Box placePoster(double wantW, double wantH, const std::vector<Box>& obstacles, const Box& door) {
+    Box best, freer;
+    double score = bestSpace(wantW, wantH, obstacles, best);
+    // A note may hang on the door when the wall has no better place.
+    std::vector<Box> withoutDoor;
+    for (auto& o : obstacles)
+        if (o.x != door.x || o.y != door.y || o.w != door.w || o.h != door.h)
+            withoutDoor.push_back(o);
+    if (score < 0.75 && bestSpace(wantW, wantH, withoutDoor, freer) > score + 0.1)
+        return freer;
+    if (score < 0)
+        return Box::around(160, 60, wantW, wantH);
+    return best;
+}
+
+// An item named by a hint ("take torch"), drawn small in the spot.
+const game::AssetEntry* itemOfHint(const Picture& p, const std::string& hint, bool& taking) {
+    taking = hint.rfind("take ", 0) == 0;
+    bool using_ = hint.rfind("use ", 0) == 0;
+    if (!p.room || !(taking || using_))
+        return nullptr;
+    auto it = p.room->itemsByName.find(hint.substr(taking ? 5 : 4));
+    return it == p.room->itemsByName.end() ? nullptr : it->second;
+}
+
+// What a spot shows inside its frame, so the room reads without the labels: a panel box,
+// the item to take, a target where an item is used, a hatch worth a look, a keypad, a drop
+// arrow.
+enum class ThingKind { None, Panel, Take, Use, Look, Keypad, Drop };
+
+struct Thing {
+    ThingKind kind = ThingKind::None;
+    Box box;
+    const game::AssetEntry* item = nullptr;
+};
+
+Thing thingOf(const Picture& p, const Spot& s) {
+    const Box& z = s.zone;
+    Thing t;
+    if (z.w * z.h > 0.3 * 320 * 360)
+        return t;
+    const std::string& hint = s.hints.front();
+    double m = std::min(z.w, z.h);
+    double dy = z.h > 40 ? 4 : 0; // clear of the label on the top edge
+    bool taking = false;
+    if (hint == "panel" || hint == "number pad") {
+        t.kind = hint == "panel" ? ThingKind::Panel : ThingKind::Keypad;
+        t.box = Box::around(z.cx(), z.cy() + dy, std::min({z.w * 0.8, m * 1.1, 64.0}),
+                            std::min(m * 0.7, 46.0));
+    } else if (hint.rfind("drop", 0) == 0) {
+        t.kind = ThingKind::Drop;
+        t.box = Box::around(z.cx(), z.cy() + dy, std::min(m * 0.5, 40.0), std::min(m * 0.5, 40.0));
+    } else if (const game::AssetEntry* item = itemOfHint(p, hint, taking)) {
+        double size = std::min(m * 0.62, 46.0);
+        t.kind = taking ? ThingKind::Take : ThingKind::Use;
+        t.item = item;
+        t.box = Box::around(z.cx(), z.cy() + dy, size, size);
+    } else if (hint == "look" && z.w >= 24 && z.h >= 24) {
+        t.kind = ThingKind::Look;
+        t.box = Box::around(z.cx(), z.cy() + dy, std::min(z.w * 0.55, 60.0),
+                            std::min(z.h * 0.55, 44.0));
+    }
+    return t;
+}
+
+void drawThing(Canvas& c, const Thing& t, const Spot& s) {
+    const Box& b = t.box;
+    switch (t.kind) {
+    case ThingKind::None:
+        return;
+    case ThingKind::Panel:
+    case ThingKind::Keypad: {
+        c.roundRect({b.x + 1.5, b.y + 2, b.w, b.h}, 4, Rgba{0, 0, 0, 0.25});
+        c.roundRect(b, 4, Rgba{0.25, 0.27, 0.3});
+        if (t.kind == ThingKind::Panel) {
+            const Rgba tiles[] = {red, green, blue, yellow};
+            double k = std::min(b.w, b.h) * 0.34;
+            for (int i = 0; i < 4; ++i)
+                c.roundRect(Box::around(b.cx() + (i % 2 ? 0.55 : -0.55) * k,
+                                        b.cy() + (i / 2 ? 0.55 : -0.55) * k, k * 0.85, k * 0.85),
+                            k * 0.15, tiles[i]);
+        } else {
+            double k = std::min(b.w, b.h) * 0.26;
+            for (int i = 0; i < 9; ++i)
+                c.roundRect(Box::around(b.cx() + (i % 3 - 1) * k * 1.1,
+                                        b.cy() + (i / 3 - 1) * k * 1.1, k * 0.9, k * 0.9),
+                            k * 0.2, white.darker(0.1));
+        }
+        return;
+    }
+    case ThingKind::Drop: {
+        double w = b.w;
+        c.polygon({{b.cx() - w * 0.18, b.y},
+                   {b.cx() + w * 0.18, b.y},
+                   {b.cx() + w * 0.18, b.cy()},
+                   {b.cx() + w * 0.42, b.cy()},
+                   {b.cx(), b.bottom()},
+                   {b.cx() - w * 0.42, b.cy()},
+                   {b.cx() - w * 0.18, b.cy()}},
+                  highlight.withAlpha(0.75));
+        return;
+    }
+    case ThingKind::Take:
+        c.circle(b.cx(), b.cy(), b.w * 0.62, white.withAlpha(0.55));
+        drawItemThing(c, b, t.item->path);
+        return;
+    case ThingKind::Use:
+        for (double k : {0.5, 0.32})
+            c.strokeCircle(b.cx(), b.cy(), b.w * k, std::max(1.5, b.w * 0.06),
+                           highlight.withAlpha(0.9));
+        c.circle(b.cx(), b.cy(), b.w * 0.1, highlight);
+        return;
+    case ThingKind::Look: {
+        bool floor = s.zone.cy() > kFloorY;
+        Rgba col = floor ? wood : Rgba{0.55, 0.6, 0.66};
+        c.rect({b.x + 1.5, b.y + 2, b.w, b.h}, Rgba{0, 0, 0, 0.2});
+        c.rect(b, col);
+        c.rect(b.inset(std::max(1.5, b.h * 0.1)), col.lighter(0.15));
+        if (floor) {
+            c.line({b.x + 3, b.y + 3}, {b.right() - 3, b.bottom() - 3}, 2, col.darker(0.2));
+            c.line({b.x + 3, b.bottom() - 3}, {b.right() - 3, b.y + 3}, 2, col.darker(0.2));
+        } else {
+            c.circle(b.right() - b.w * 0.15, b.cy(), std::max(1.5, b.h * 0.07), ink);
+        }
+        return;
+    }
+    }
+}
+
+// The spot's frame exactly on its zone and the hint in a label.
+void drawSpotFrame(Canvas& c, const Spot& s) {
+    const Box& z = s.zone;
+    const double stroke = 2.4;
+    double radius = std::min({8.0, z.w / 4, z.h / 4});
+    c.roundRect(z, radius, white.withAlpha(0.12));
+    c.strokeRoundRect(z.inset(stroke / 2), std::max(0.0, radius - stroke / 2), stroke,
+                      highlight.withAlpha(0.95));
+    c.strokeRoundRect(z.inset(stroke + 0.5), std::max(0.0, radius - stroke), 1,
+                      Rgba{0.1, 0.1, 0.1, 0.45});
+}
+
+// The label of a spot: a pill on the zone's top edge, so it hides little of what lies inside;
+// a zone at the top of the screen keeps its label just inside.
+Box labelPill(const Canvas& c, const Spot& s, double& size) {
+    const Box& z = s.zone;
+    std::string text = s.label();
+    size = 10;
+    while (size > 7 && c.textWidth(text, size, true) + 10 > z.w)
+        size -= 0.5;
+    double w = c.textWidth(text, size, true) + 10, h = size * 1.6;
+    double cx = std::clamp(z.cx(), kVisible.x + w / 2 + 2, kVisible.right() - w / 2 - 2);
+    double cy = std::clamp(z.y, kVisible.y + h / 2 + 2, kVisible.bottom() - h / 2 - 2);
+    return Box::around(cx, cy, w, h);
+}
+
+void drawSpotLabel(Canvas& c, const Spot& s) {
+    double size = 10;
+    Box pill = labelPill(c, s, size);
+    c.roundRect(pill, pill.h / 2, Rgba{0.08, 0.08, 0.12, 0.8});
+    c.text(s.label(), pill.cx(), pill.cy(), size, highlight, Align::Centre, true);
+}
+
+// The banner of "anywhere" hints runs along the top, or low on the floor when a spot is there.
+double bannerY(const std::vector<Spot>& spots) {
+    Box top{20, 8, 280, 28};
+    for (auto& s : spots)
+        if (top.overlaps(s.zone))
+            return 306;
+    return 22;
+}
+
+std::string bannerText(const std::string& hint) {
+    if (hint == "door")
+        return "door: touch anywhere";
+    if (hint == "look" || hint == "touch")
+        return "touch anywhere";
+    return hint + ": touch anywhere";
+}
+
+void drawBanners(Canvas& c, const std::vector<std::string>& hints, const std::vector<Spot>& spots) {
+    if (hints.empty())
+        return;
+    std::string text;
+    for (auto& h : hints)
+        text += (text.empty() ? "" : "  |  ") + bannerText(h);
+    double size = 13;
+    while (size > 8 && c.textWidth(text, size, true) + 24 > 300)
+        size -= 0.5;
+    double w = c.textWidth(text, size, true) + 24, h = size * 1.9;
+    double cy = bannerY(spots);
+    Box b = Box::around(160, cy, w, h);
+    c.roundRect(b, h / 2, Rgba{0.08, 0.08, 0.12, 0.78});
+    c.strokeRoundRect(b.inset(1), h / 2 - 1, 2, highlight.withAlpha(0.95));
+    c.text(text, 160, cy, size, highlight, Align::Centre, true);
+}
+
+void drawCornerLabel(Canvas& c, const game::AssetEntry& e) {
+    std::string text = std::to_string(e.room);
+    if (e.label.size() <= 3)
+        text += " " + e.label;
+    double size = 8;
+    double w = c.textWidth(text, size, true) + 8, h = size * 1.5;
+    Box b{3, 3, w, h};
+    c.roundRect(b, 3, Rgba{0, 0, 0, 0.45});
+    c.text(text, b.cx(), b.cy(), size, white, Align::Centre, true);
+}
+
+Box chooseDoor(const Picture& p, const std::vector<Spot>& spots, bool open) {
+    const Box standard{112, 122, 96, 150};
+    if (open) {
+        for (auto& s : spots)
+            if (std::find(s.hints.begin(), s.hints.end(), "door") != s.hints.end())
+                return s.zone;
+        return p.room && p.room->door ? *p.room->door : standard;
+    }
+    std::vector<Box> candidates;
+    if (p.room && p.room->door)
+        candidates.push_back(*p.room->door);
+    candidates.push_back(standard);
+    candidates.push_back({36, 122, 96, 150});
+    candidates.push_back({188, 122, 96, 150});
+    // A spot that mostly covers the room's door is about the door (a key used on it): it
+    // does not push the door aside.
+    auto aboutTheDoor = [&](const Box& z) {
+        if (!p.room || !p.room->door)
+            return false;
+        double both = overlapArea(z, *p.room->door);
+        return both > 0.5 * z.w * z.h || both > 0.5 * p.room->door->w * p.room->door->h;
+    };
+    Box best = candidates.front();
+    double bestCost = 1e18;
+    for (auto& d : candidates) {
+        double cost = 0;
+        for (auto& s : spots)
+            if (!aboutTheDoor(s.zone))
+                cost += overlapArea(d, s.zone);
+        if (cost < bestCost * 0.8) // keep the room's own door unless another is much freer
+            bestCost = cost, best = d;
+    }
+    return best;
+}
+
+} // namespace
+
+void drawView(Canvas& c, const Picture& p) {
+    const game::AssetEntry& e = *p.entry;
+    const Palette pal = paletteOf(e.room);
+    Rng rng(e.path);
+    // Content points: the view's centre lies at (160, 159).
+    Shifted content(c, c.width() / 2 - 160, c.height() / 2 - 159);
+
+    std::vector<std::string> anywhere;
+    std::vector<Spot> spots = spotsOf(e, anywhere);
+    bool open = e.exitView;
+
+    drawShell(c, pal, rng);
+    Box door = chooseDoor(p, spots, open);
+    drawDoor(c, door, pal, open);
+
+    std::vector<Box> spotBoxes;
+    for (auto& s : spots)
+        spotBoxes.push_back(s.zone);
+    std::vector<Box> taken = spotBoxes;
+    // The door with its frame and, when open, the sign above it.
+    Box doorArea = door.inset(-6);
+    if (open)
+        doorArea = {doorArea.x, doorArea.y - 30, doorArea.w, doorArea.h + 30};
+    taken.push_back(doorArea);
+    // The home button's label box sits at the bottom centre of every room.
+    taken.push_back({112, 330, 96, 30});
+
+    std::vector<std::pair<Box, Clue>> posters;
+    // Posters keep clear of small spots and of what spots show; a large spot may lie over a
+    // poster (its frame is drawn on top and the poster still reads through it).
+    std::vector<Thing> things;
+    for (auto& s : spots)
+        things.push_back(thingOf(p, s));
+    std::vector<Box> obstacles;
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        const Box& z = spots[i].zone;
+        if (z.w * z.h < 0.16 * 320 * 360)
+            obstacles.push_back(z.inset(-4));
+        else if (things[i].kind != ThingKind::None)
+            obstacles.push_back(things[i].box.inset(-4));
+        double size = 0;
+        obstacles.push_back(labelPill(c, spots[i], size).inset(-3));
+    }
+    obstacles.push_back(doorArea);
+    obstacles.push_back({0, 0, 52, 20}); // the corner label
+    for (auto& text : e.clues) {
+        Clue clue = parseClue(text);
+        if (clue.at) {
+            drawClue(c, *clue.at, clue, ink);
+            taken.push_back(*clue.at);
+            obstacles.push_back(*clue.at);
+            continue;
+        }
+        double w = 0, h = 0;
+        posterSize(clue, w, h);
+        Box b = placePoster(w, h, obstacles, doorArea);
+        obstacles.push_back(b.inset(-4));
+        taken.push_back(b);
+        posters.push_back({b, clue});
+    }
+    if (!anywhere.empty())
+        taken.push_back(Box::around(160, bannerY(spots), 250, 30));
+    furnish(c, rng, pal, taken);
+    for (auto& [b, clue] : posters)
+        drawCluePoster(c, b, clue);
+
+    for (std::size_t i = 0; i < spots.size(); ++i)
+        drawThing(c, things[i], spots[i]);
+    for (auto& s : spots)
+        drawSpotFrame(c, s);
+    for (auto& s : spots)
+        drawSpotLabel(c, s);
+    drawBanners(c, anywhere, spots);
+    drawCornerLabel(c, e);
+}
+
+} // namespace assetgen
