@@ -415,6 +415,7 @@ void Room::itemTouched(const std::string& name) {
                 setVisible(c->second, false);
             onItemDeselecting(name);
             deselectAll();
+            deselectItem(name); // also an item that deselecting all leaves selected
         }
         return;
     }
