@@ -86,8 +86,16 @@ std::optional<nlohmann::json> FileJsonStore::load(const std::string& name) {
         return std::nullopt;
     std::stringstream ss;
     ss << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object())
+    // A table nested deeper than any settings are is not read: copying or writing such a
+    // value recurses once per level and would overflow the stack.
+    bool tooDeep = false;
+    auto depthGuard = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxDepth)
+            tooDeep = true;
+        return !tooDeep;
+    };
+    nlohmann::json j = nlohmann::json::parse(ss.str(), depthGuard, false);
+    if (tooDeep || j.is_discarded() || !j.is_object())
         return std::nullopt;
     return j;
 }

@@ -16,6 +16,9 @@ class FileJsonStore : public JsonStore {
     std::optional<nlohmann::json> load(const std::string& name) override;
     std::string pathOf(const std::string& name) const override;
 
+    // Deeper tables load as nothing (a damaged file), like any other unreadable one.
+    static constexpr int kMaxDepth = 512;
+
     // fsync, replaceable so that tests can watch the calls.
     std::function<int(int fd)> fsyncFn;
 

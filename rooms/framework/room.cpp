@@ -296,12 +296,14 @@ void Room::attachHandlers() {
                 attached_.emplace_back(
                     n, n->addTapHandler([this, index](eng::TouchEvent&) { stepTile(index); }));
     }
-    for (auto& [name, fn] : tapDevices_)
+    for (auto& [name, device] : tapDevices_) {
+        auto fn = device; // clang 14 cannot capture a structured binding
         if (eng::Node* n = find(name))
             attached_.emplace_back(n->weak_from_this(),
                                    n->addTapHandler([this, fn](eng::TouchEvent& ev) {
                                        fn(*this, ev.pos);
                                    }));
+    }
     // Items: the item handler, then their second handlers, then any rows on them.
     for (auto& name : itemNames_) {
         eng::Node* n = find(name);

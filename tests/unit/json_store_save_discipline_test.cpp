@@ -75,3 +75,23 @@ TEST(JsonStoreSaves, RemoveTheTemporaryFilesOfKilledSavesOnly) {
     EXPECT_TRUE(std::filesystem::exists(other)) << "another file's business";
     std::filesystem::remove_all(dir);
 }
+
+// A damaged settings.json nested far deeper than any table: a first run, not a crash at every
+// start (copying or writing the value would recurse once per level).
+TEST(JsonStoreLoads, ATableNestedTooDeepAsNothing) {
+    const std::string dir = testing_support::tempDir();
+    eng::FileJsonStore store(dir);
+    auto nested = [](int levels) {
+        return "{\"kept\":" + std::string(std::size_t(levels), '[') +
+               std::string(std::size_t(levels), ']') + "}";
+    };
+    std::ofstream(dir + "/settings.json") << nested(8);
+    EXPECT_TRUE(store.load("settings.json"));
+    std::ofstream(dir + "/settings.json") << nested(eng::FileJsonStore::kMaxDepth - 1);
+    EXPECT_TRUE(store.load("settings.json")) << "deep, but within the limit";
+    std::ofstream(dir + "/settings.json") << nested(eng::FileJsonStore::kMaxDepth + 1);
+    EXPECT_FALSE(store.load("settings.json"));
+    std::ofstream(dir + "/settings.json") << nested(300000);
+    EXPECT_FALSE(store.load("settings.json"));
+    std::filesystem::remove_all(dir);
+}

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +47,15 @@ eng::Engine& fuzzEngine(std::string& folder) {
     return *engine;
 }
 
+// Levels of arrays and objects (a scalar has 0).
+int depthOf(const nlohmann::json& j) {
+    int deepest = 0;
+    if (j.is_structured())
+        for (auto& v : j)
+            deepest = std::max(deepest, depthOf(v));
+    return j.is_structured() ? deepest + 1 : 0;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -56,15 +66,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(folder + "/" + game::kSettingsFile, std::ios::binary | std::ios::trunc);
         out << bytes;
     }
+    const auto loaded = engine.store().load(game::kSettingsFile);
     game::loadOrCreateSettings();
 
     auto parsed = nlohmann::json::parse(bytes, nullptr, false);
-    const bool accepted = !parsed.is_discarded() && parsed.is_object();
+    const bool isTable = !parsed.is_discarded() && parsed.is_object();
     const nlohmann::json& table = game::gamesettings();
-    if (accepted)
+    if (loaded) {
+        require(isTable && *loaded == parsed, "the store read something else than the file");
         require(table == parsed, "an accepted table was not taken whole");
-    else
+    } else {
+        require(!isTable || depthOf(parsed) >= eng::FileJsonStore::kMaxDepth,
+                "a readable table was refused");
         require(table == game::firstRunSettings(), "an unreadable file did not give a first run");
+    }
 
     const int last = game::lastLevelOpened();
     require(last >= game::kFirstRoom && last <= game::kLastRoom, "lastLevelOpened out of range");
