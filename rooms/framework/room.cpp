@@ -299,10 +299,9 @@ void Room::attachHandlers() {
     for (auto& [name, device] : tapDevices_) {
         auto fn = device; // clang 14 cannot capture a structured binding
         if (eng::Node* n = find(name))
-            attached_.emplace_back(n->weak_from_this(),
-                                   n->addTapHandler([this, fn](eng::TouchEvent& ev) {
-                                       fn(*this, ev.pos);
-                                   }));
+            attached_.emplace_back(
+                n->weak_from_this(),
+                n->addTapHandler([this, fn](eng::TouchEvent& ev) { fn(*this, ev.pos); }));
     }
     // Items: the item handler, then their second handlers, then any rows on them.
     for (auto& name : itemNames_) {
