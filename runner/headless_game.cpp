@@ -26,6 +26,22 @@ static std::optional<std::string> readScript(const std::string& path) {
     return ss.str();
 }
 
+std::unique_ptr<eng::Engine> makeHeadlessEngine(const std::string& dataDir,
+                                                const std::string& platformName,
+                                                eng::HeadlessAudio** audio) {
+    eng::EngineServices services;
+    auto recording = std::make_unique<eng::HeadlessAudio>();
+    if (audio)
+        *audio = recording.get();
+    services.audio = std::move(recording);
+    services.platform = std::make_unique<eng::HeadlessPlatform>();
+    services.store = std::make_unique<eng::FileJsonStore>(dataDir);
+    services.platformName = platformName;
+    auto engine = std::make_unique<eng::Engine>(std::move(services));
+    eng::setEngine(engine.get());
+    return engine;
+}
+
 int runHeadlessGame(const HeadlessOptions& o) {
     std::vector<Command> commands;
     if (o.script) {
@@ -41,15 +57,10 @@ int runHeadlessGame(const HeadlessOptions& o) {
             return 2;
         }
     }
-    eng::EngineServices services;
-    auto audio = std::make_unique<eng::HeadlessAudio>();
+    eng::HeadlessAudio* audio = nullptr;
+    auto enginePtr = makeHeadlessEngine(o.dataDir, o.platformName, &audio);
+    eng::Engine& engine = *enginePtr;
     eng::HeadlessAudio& audioRef = *audio;
-    services.audio = std::move(audio);
-    services.platform = std::make_unique<eng::HeadlessPlatform>();
-    services.store = std::make_unique<eng::FileJsonStore>(o.dataDir);
-    services.platformName = o.platformName;
-    eng::Engine engine(std::move(services));
-    eng::setEngine(&engine);
     game::registerScenes(engine.scenes());
     if (o.extraScenes)
         o.extraScenes(engine.scenes());

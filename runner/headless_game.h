@@ -4,8 +4,14 @@
 #include "engine/scene/scene_manager.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace eng {
+class Engine;
+class HeadlessAudio;
+} // namespace eng
 
 namespace runner {
 
@@ -17,6 +23,12 @@ struct HeadlessOptions {
     // Registers further scenes (test programs add their fixture scenes here).
     std::function<void(eng::SceneManager&)> extraScenes;
 };
+
+// A headless engine (recording audio and platform, settings in dataDir), made current.
+// `audio`, when given, is pointed at its recording audio service.
+std::unique_ptr<eng::Engine> makeHeadlessEngine(const std::string& dataDir,
+                                                const std::string& platformName = "Desktop",
+                                                eng::HeadlessAudio** audio = nullptr);
 
 // Starts the game as `main` does and runs the script; returns the exit code (0, 1 or 2).
 int runHeadlessGame(const HeadlessOptions& o);

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/headless/headless_services.h"
 #include "engine/services/file_json_store.h"
+#include "runner/headless_game.h"
 
 #include <gtest/gtest.h>
 
@@ -46,14 +47,7 @@ class EngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
         dataDir = tempDir();
-        eng::EngineServices s;
-        auto a = std::make_unique<eng::HeadlessAudio>();
-        audio = a.get();
-        s.audio = std::move(a);
-        s.platform = std::make_unique<eng::HeadlessPlatform>();
-        s.store = std::make_unique<eng::FileJsonStore>(dataDir);
-        engine = std::make_unique<eng::Engine>(std::move(s));
-        eng::setEngine(engine.get());
+        engine = runner::makeHeadlessEngine(dataDir, "Desktop", &audio);
         scenes().registerScene("test", [this] {
             auto p = std::make_unique<ProbeScene>(&phases, "test");
             return p;

@@ -17,14 +17,7 @@ class RoomTest : public ::testing::Test {
   protected:
     void SetUp() override {
         dataDir = tempDir();
-        eng::EngineServices s;
-        auto a = std::make_unique<eng::HeadlessAudio>();
-        audio = a.get();
-        s.audio = std::move(a);
-        s.platform = std::make_unique<eng::HeadlessPlatform>();
-        s.store = std::make_unique<eng::FileJsonStore>(dataDir);
-        engine = std::make_unique<eng::Engine>(std::move(s));
-        eng::setEngine(engine.get());
+        engine = runner::makeHeadlessEngine(dataDir, "Desktop", &audio);
         game::globals() = game::Globals{};
         game::registerScenes(engine->scenes());
         game::startUp();

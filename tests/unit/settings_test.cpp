@@ -24,12 +24,7 @@ class Settings : public ::testing::Test {
     }
     // Starts the game; returns the scene it shows.
     std::string start() {
-        eng::EngineServices s;
-        s.audio = std::make_unique<eng::HeadlessAudio>();
-        s.platform = std::make_unique<eng::HeadlessPlatform>();
-        s.store = std::make_unique<eng::FileJsonStore>(dir);
-        engine = std::make_unique<eng::Engine>(std::move(s));
-        eng::setEngine(engine.get());
+        engine = runner::makeHeadlessEngine(dir);
         game::registerScenes(engine->scenes());
         game::startUp();
         return engine->scenes().currentName();
