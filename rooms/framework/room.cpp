@@ -107,16 +107,16 @@ void Room::addBar() {
         add("", eng::newImage("assets/briefcase.jpg", 50, 50, slotCentre(k).x, kSlotY));
 }
 
-void Room::addItem(const ItemSpec& spec) {
-    eng::Point c = slotCentre(spec.slot);
-    auto n = eng::newImage(art(spec.file), spec.w, spec.h, c.x, c.y);
+void Room::addItem(const ItemSpec& item) {
+    eng::Point c = slotCentre(item.slot);
+    auto n = eng::newImage(art(item.file), item.w, item.h, c.x, c.y);
     n->visible = false;
-    n->itemName = spec.name;
+    n->itemName = item.name;
     n->selected = false;
     n->exposure = 0;
-    itemNames_.push_back(spec.name);
-    itemSpecs_[spec.name] = spec;
-    add(spec.name, n);
+    itemNames_.push_back(item.name);
+    itemSpecs_[item.name] = item;
+    add(item.name, n);
 }
 
 void Room::addBriefcase(const std::vector<ItemSpec>& items) {
