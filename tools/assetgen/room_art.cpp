@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <sstream>
 
 namespace assetgen {
 
@@ -19,17 +20,32 @@ bool contains(const std::string& s, const char* word) {
     return s.find(word) != std::string::npos;
 }
 
-// Clues whose content can be drawn (writing, colours, a grid...); a mere description of
-// the thing itself is what its icon already shows.
-std::vector<Clue> drawableClues(const game::AssetEntry& e) {
+// The clues a picture shows as writing or figures (a close-up shows its whole description; a
+// mere description of the thing itself is what its icon already shows on a small one).
+std::vector<Clue> cluesOf(const game::AssetEntry& e, bool large) {
     std::vector<Clue> out;
     for (auto& t : e.clues) {
         Clue c = parseClue(t);
-        if (!c.quotes.empty() || !c.colours.empty() || !c.things.empty() || !c.bars.empty() ||
-            c.gridRows > 0)
+        if (c.hasFigure() || !c.quotes.empty() || (large && c.hasPosterContent()))
             out.push_back(c);
     }
     return out;
+}
+
+// The one short writing of a small picture's clues ("a puzzle piece with the letter "N""),
+// to show large on it.
+std::string shortWriting(const std::vector<Clue>& clues) {
+    if (clues.size() != 1 || clues[0].quotes.size() != 1 || clues[0].hasFigure())
+        return "";
+    const std::string& q = clues[0].quotes[0];
+    return q.size() <= 4 ? q : "";
+}
+
+bool mentions(const game::AssetEntry& e, const char* word) {
+    for (auto& t : e.clues)
+        if (t.find(word) != std::string::npos)
+            return true;
+    return false;
 }
 
 void icon(Canvas& c, const Box& b, const std::string& name) {
@@ -73,6 +89,27 @@ void paperWithClues(Canvas& c, const Box& b, const std::vector<Clue>& clues) {
                  ink);
 }
 
+// A large picture with clues: a header with the thing's icon and name, the clues filling the
+// rest, so their writing is what reads first.
+void headedClues(Canvas& c, const Box& in, const std::string& name, const std::string& iconName,
+                 const std::vector<Clue>& clues) {
+    double headH = std::min(in.h * 0.2, in.w * 0.2);
+    Box head{in.x, in.y, in.w, headH};
+    double textX = head.x;
+    if (hasIcon(iconName)) {
+        drawIcon(c, {head.x, head.y, headH, headH}, iconName);
+        textX += headH * 1.1;
+    }
+    c.textBox(name, {textX, head.y, head.right() - textX, headH}, headH * 0.7, ink, true,
+              textX > head.x ? Align::Left : Align::Centre);
+    c.line({in.x, head.bottom() + headH * 0.12}, {in.right(), head.bottom() + headH * 0.12},
+           std::max(0.5, headH * 0.03), ink.withAlpha(0.25));
+    Box body{in.x, head.bottom() + headH * 0.25, in.w, in.bottom() - head.bottom() - headH * 0.25};
+    for (std::size_t i = 0; i < clues.size(); ++i)
+        drawClue(c, {body.x, body.y + body.h * i / clues.size(), body.w, body.h / clues.size()},
+                 clues[i], ink);
+}
+
 void item(Canvas& c, const Picture& p) {
     const game::AssetEntry& e = *p.entry;
     Box b{0, 0, c.width(), c.height()};
@@ -81,7 +118,10 @@ void item(Canvas& c, const Picture& p) {
         return;
     if (symbolTile(c, b.inset(std::min(b.w, b.h) * 0.04), name))
         return;
-    std::vector<Clue> clues = drawableClues(e);
+    bool large = b.w >= 120 && b.h >= 100;
+    std::vector<Clue> clues = cluesOf(e, large);
+    if (!large && symbolTile(c, b.inset(std::min(b.w, b.h) * 0.04), shortWriting(clues)))
+        return;
     bool paperLike = contains(name, "paper") || contains(name, "note") ||
                      contains(name, "letter") || contains(name, "ticket") || contains(name, "map");
     if (paperLike && !clues.empty()) {
@@ -93,16 +133,13 @@ void item(Canvas& c, const Picture& p) {
     Box tile = b.inset(std::min(b.w, b.h) * 0.03);
     c.roundRect(tile, r, Rgba{0.25, 0.2, 0.15, 0.55});
     c.roundRect(tile.inset(std::min(b.w, b.h) * 0.03), r * 0.85, cream.withAlpha(0.94));
+    if (!clues.empty() && large) {
+        headedClues(c, tile.inset(std::min(b.w, b.h) * 0.08), name, e.path, clues);
+        return;
+    }
     double labelH = b.h * 0.24;
     Box art{tile.x, tile.y + b.h * 0.04, tile.w, tile.h - labelH - b.h * 0.02};
-    if (!clues.empty() && b.w >= 120) {
-        Box top{art.x, art.y, art.w, art.h * 0.45};
-        icon(c, top, e.path);
-        paperWithClues(c, {art.x + art.w * 0.1, art.y + art.h * 0.5, art.w * 0.8, art.h * 0.5},
-                       clues);
-    } else {
-        icon(c, art, e.path);
-    }
+    icon(c, art, e.path);
     c.textBox(name, {tile.x + tile.w * 0.06, tile.bottom() - labelH, tile.w * 0.88, labelH * 0.92},
               labelH * 0.62, ink, true);
 }
@@ -130,18 +167,24 @@ void closeUp(Canvas& c, const Picture& p, bool opaque) {
     c.roundRect(card, m * 0.05, wood.darker(0.2));
     c.roundRect(card.inset(m * 0.025), m * 0.04, Rgba{0.95, 0.93, 0.87});
     Box in = card.inset(m * 0.07);
-    std::string name = prettyName(e.path);
+    // A close-up named for being one ("zoom-in copy") takes the name of what it shows.
+    std::string name;
+    {
+        std::istringstream words(prettyName(e.path));
+        for (std::string w; words >> w;)
+            if (w.find("zoom") == std::string::npos && w != "in" && w != "incopy" && w != "closeup")
+                name += (name.empty() ? "" : " ") + w;
+    }
+    if (name.empty() && !e.clues.empty())
+        name = parseClue(e.clues.front()).tag();
+    std::vector<Clue> clues = cluesOf(e, true);
+    if (!clues.empty()) {
+        headedClues(c, in, name, hasIcon(e.path) ? e.path : name, clues);
+        return;
+    }
     double titleH = in.h * 0.12;
     c.textBox(name, {in.x, in.y, in.w, titleH}, titleH * 0.8, ink, true);
-    std::vector<Clue> clues = drawableClues(e);
-    Box art{in.x, in.y + titleH, in.w, in.h - titleH};
-    if (!clues.empty()) {
-        icon(c, {art.x, art.y, art.w, art.h * 0.35}, e.path);
-        paperWithClues(c, {art.x + art.w * 0.05, art.y + art.h * 0.4, art.w * 0.9, art.h * 0.58},
-                       clues);
-    } else {
-        icon(c, art.inset(m * 0.04), e.path);
-    }
+    icon(c, Box{in.x, in.y + titleH, in.w, in.h - titleH}.inset(m * 0.04), e.path);
 }
 
 } // namespace
@@ -176,9 +219,16 @@ void drawRoomPicture(Canvas& c, const Picture& p) {
     if (drawCardFace(c, b, e.path) ||
         symbolTile(c, b.inset(std::min(b.w, b.h) * 0.04), prettyName(e.path)))
         return;
-    std::vector<Clue> clues = drawableClues(e);
+    std::vector<Clue> clues = cluesOf(e, false);
+    if (symbolTile(c, b.inset(std::min(b.w, b.h) * 0.04), shortWriting(clues)))
+        return;
     if (!clues.empty()) {
         paperWithClues(c, b.inset(std::min(b.w, b.h) * 0.04), clues);
+        return;
+    }
+    if (mentions(e, "glow")) { // a soft light laid over a view
+        for (int i = 8; i >= 1; --i)
+            c.ellipse(b.cx(), b.cy(), b.w / 2 * i / 8, b.h / 2 * i / 8, Rgba{1, 0.9, 0.55, 0.12});
         return;
     }
     // A tile or a small overlay lying on a view: the thing itself, no frame.

@@ -323,13 +323,13 @@ void rug(Canvas& c, const Box& b, Rng& rng, const Palette& pal) {
 
 using Furnish = void (*)(Canvas&, const Box&, Rng&, const Palette&);
 
-struct Place {
+struct FurniturePlace {
     Box box;
     std::vector<Furnish> kinds;
 };
 
 void furnish(Canvas& c, Rng& rng, const Palette& pal, std::vector<Box>& taken) {
-    const std::vector<Place> places = {
+    const std::vector<FurniturePlace> places = {
         {{26, 24, 62, 44}, {picture, window, shelf}},
         {{232, 24, 62, 44}, {picture, window, shelf}},
         {{140, 14, 40, 40}, {clock}},
@@ -656,9 +656,17 @@ void drawView(Canvas& c, const Picture& p) {
     std::vector<std::string> anywhere;
     std::vector<Spot> spots = spotsOf(e, anywhere);
     bool open = e.exitView;
+    std::vector<Clue> clues;
+    for (auto& text : e.clues)
+        clues.push_back(parseClue(text));
 
     drawShell(c, pal, rng);
     Box door = chooseDoor(p, spots, open);
+    for (auto& clue : clues) // the room says where the door stands
+        if (clue.door && !(open && std::any_of(spots.begin(), spots.end(), [](const Spot& s) {
+                               return s.hints.front() == "door";
+                           })))
+            door = *clue.door;
     drawDoor(c, door, pal, open);
 
     std::vector<Box> spotBoxes;
@@ -673,7 +681,6 @@ void drawView(Canvas& c, const Picture& p) {
     // The home button's label box sits at the bottom centre of every room.
     taken.push_back({112, 330, 96, 30});
 
-    std::vector<std::pair<Box, Clue>> posters;
     // Posters keep clear of small spots and of what spots show; a large spot may lie over a
     // poster (its frame is drawn on top and the poster still reads through it).
     std::vector<Thing> things;
@@ -691,31 +698,75 @@ void drawView(Canvas& c, const Picture& p) {
     }
     obstacles.push_back(doorArea);
     obstacles.push_back({0, 0, 52, 20}); // the corner label
-    for (auto& text : e.clues) {
-        Clue clue = parseClue(text);
+
+    // What the room places at given points: painted figures, things, a clock.
+    struct Placed {
+        const Place* place;
+        bool onSpot;
+    };
+    std::vector<Placed> placed;
+    for (auto& clue : clues) {
         if (clue.at) {
-            drawClue(c, *clue.at, clue, ink);
             taken.push_back(*clue.at);
             obstacles.push_back(*clue.at);
-            continue;
         }
+        if (clue.clock) {
+            const ClueClock& k = *clue.clock;
+            Box b = Box::around(k.centre.x, k.centre.y, 2 * k.radius + 8, 2 * k.radius + 8);
+            taken.push_back(b);
+            obstacles.push_back(b);
+        }
+        for (auto& pl : clue.places) {
+            bool onSpot = std::any_of(spots.begin(), spots.end(), [&](const Spot& s) {
+                double both = overlapArea(pl.box, s.zone);
+                return both > 0.4 * std::min(pl.box.w * pl.box.h, s.zone.w * s.zone.h);
+            });
+            placed.push_back({&pl, onSpot});
+            // What stands there replaces the spot's own sign of it.
+            if (onSpot && !pl.namesSpot && pl.quotes.empty() && hasIcon(pl.tag))
+                for (std::size_t i = 0; i < spots.size(); ++i)
+                    if (overlapArea(pl.box, spots[i].zone) > 0)
+                        things[i].kind = ThingKind::None;
+            if (!onSpot && !pl.namesSpot) {
+                taken.push_back(pl.box);
+                obstacles.push_back(pl.box.inset(-3));
+            }
+        }
+    }
+    std::vector<std::pair<Box, const Clue*>> posters;
+    for (auto& clue : clues) {
+        if (clue.at || !clue.hasPosterContent())
+            continue;
         double w = 0, h = 0;
         posterSize(clue, w, h);
         Box b = placePoster(w, h, obstacles, doorArea);
         obstacles.push_back(b.inset(-4));
         taken.push_back(b);
-        posters.push_back({b, clue});
+        posters.push_back({b, &clue});
     }
     if (!anywhere.empty())
         taken.push_back(Box::around(160, bannerY(spots), 250, 30));
     furnish(c, rng, pal, taken);
+
+    for (auto& clue : clues) {
+        if (clue.at)
+            drawClue(c, *clue.at, clue, ink);
+        if (clue.clock)
+            drawClueClock(c, *clue.clock);
+    }
+    for (auto& pl : placed)
+        if (!pl.onSpot)
+            drawPlace(c, *pl.place, false);
     for (auto& [b, clue] : posters)
-        drawCluePoster(c, b, clue);
+        drawCluePoster(c, b, *clue);
 
     for (std::size_t i = 0; i < spots.size(); ++i)
         drawThing(c, things[i], spots[i]);
     for (auto& s : spots)
         drawSpotFrame(c, s);
+    for (auto& pl : placed) // writing over a spot stays readable above its frame
+        if (pl.onSpot)
+            drawPlace(c, *pl.place, true);
     for (auto& s : spots)
         drawSpotLabel(c, s);
     drawBanners(c, anywhere, spots);

@@ -27,11 +27,17 @@ TEST(ClueReading, FindsWhatTheDescriptionNames) {
                           "right: red, green, white");
     EXPECT_TRUE(flag.stripes);
     EXPECT_FALSE(flag.horizontal);
-    EXPECT_EQ(flag.colourNames, (std::vector<std::string>{"red", "green", "white"}));
+    ASSERT_EQ(flag.swatches.size(), 3u);
+    EXPECT_GT(flag.swatches[0].colour.r, 0.8);
+    EXPECT_GT(flag.swatches[1].colour.g, 0.6);
+    EXPECT_GT(flag.swatches[2].colour.b, 0.9);
 
     Clue row = parseClue("a poster with three pictures in a row, left to right: a tree, a "
                          "glass of juice and a bottle");
-    EXPECT_EQ(row.things, (std::vector<std::string>{"tree", "juice", "bottle"}));
+    ASSERT_EQ(row.things.size(), 3u);
+    EXPECT_EQ(row.things[0].name, "tree");
+    EXPECT_EQ(row.things[1].name, "juice");
+    EXPECT_EQ(row.things[2].name, "bottle");
 
     Clue grid = parseClue("a note: a three-by-three grid with \"A\" in the left cell of the "
                           "middle row and \"E\" in the centre cell, the other cells empty");
@@ -63,7 +69,7 @@ TEST(ClueReading, FindsWhatTheDescriptionNames) {
     EXPECT_GT(bars.bars[2].fy, 0.5);
 
     Clue plain = parseClue("a toy keyboard with its battery compartment open");
-    EXPECT_TRUE(plain.quotes.empty() && plain.colours.empty() && plain.things.empty());
+    EXPECT_TRUE(plain.quotes.empty() && !plain.hasFigure());
 }
 
 TEST(Names, ReadableFromFileNames) {
