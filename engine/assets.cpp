@@ -16,7 +16,9 @@ std::string& root() {
 }
 } // namespace
 
-const std::string& assetRoot() { return root(); }
+const std::string& assetRoot() {
+    return root();
+}
 
 void setAssetRoot(const std::string& r) {
     root() = r.empty() || r.back() == '/' ? r : r + "/";

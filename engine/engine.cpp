@@ -10,9 +10,15 @@ Engine* currentEngine = nullptr;
 constexpr double kTapSlop = 10; // a touch ending within this many points of its start is a tap
 } // namespace
 
-Engine& engine() { return *currentEngine; }
-Engine* enginePtr() { return currentEngine; }
-void setEngine(Engine* e) { currentEngine = e; }
+Engine& engine() {
+    return *currentEngine;
+}
+Engine* enginePtr() {
+    return currentEngine;
+}
+void setEngine(Engine* e) {
+    currentEngine = e;
+}
 
 Engine::Engine(EngineServices services)
     : services_(std::move(services)), root_(newGroup()), sceneLayer_(newGroup()),
@@ -54,8 +60,7 @@ std::vector<NodePtr> Engine::receiversAt(Point p, bool taps) const {
     std::function<void(const NodePtr&)> walk = [&](const NodePtr& n) {
         if (!n->visible)
             return;
-        if (n->alpha > 0 && (taps ? n->hasTapHandlers() : n->hasTouchHandlers()) &&
-            n->hitTest(p))
+        if (n->alpha > 0 && (taps ? n->hasTapHandlers() : n->hasTouchHandlers()) && n->hitTest(p))
             found.push_back(n);
         for (auto& c : n->children())
             walk(c);

@@ -24,7 +24,7 @@ struct Alert {
     std::vector<std::string> buttons;
     // Called with the button's number (from 1), or 0 when closed without choosing one.
     std::function<void(int)> onAnswer;
-    NodePtr overlay;                 // its drawing, in the overlay layer
+    NodePtr overlay;                  // its drawing, in the overlay layer
     std::vector<NodeRef> buttonNodes; // hit areas of the buttons, in order
 };
 

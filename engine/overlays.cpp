@@ -47,8 +47,8 @@ void Engine::layoutAlert(Alert& a) {
     auto messageLines = wrap(a.message, kMessageSize, kAlertW - 30);
     const double titleLine = measureText("Ag", kTitleSize).h;
     const double messageLine = measureText("Ag", kMessageSize).h;
-    const double textH = 20 + titleLines.size() * titleLine + 6 +
-                         messageLines.size() * messageLine + 18;
+    const double textH =
+        20 + titleLines.size() * titleLine + 6 + messageLines.size() * messageLine + 18;
     const bool stacked = a.buttons.size() > 2;
     const double buttonsH = stacked ? kButtonH * a.buttons.size() : kButtonH;
     const double boxH = textH + buttonsH;
@@ -114,10 +114,10 @@ void Engine::layoutAlert(Alert& a) {
 
 void Engine::showWebPopup(const std::string& url, Rect rect) {
     closeWebPopup();
-    opened_.push_back({"web",
-                       {{"url", url},
-                        {"rect", {rect.xmin, rect.ymin, rect.xmax - rect.xmin,
-                                  rect.ymax - rect.ymin}}}});
+    opened_.push_back(
+        {"web",
+         {{"url", url},
+          {"rect", {rect.xmin, rect.ymin, rect.xmax - rect.xmin, rect.ymax - rect.ymin}}}});
     WebPopup w;
     w.url = url;
     w.rect = rect;

@@ -35,7 +35,8 @@ std::vector<Token> tokenize(const std::string& line, int lineNo,
             bool closed = false;
             while (i < line.size()) {
                 char c = line[i];
-                if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                if (c == '\\' && i + 1 < line.size() &&
+                    (line[i + 1] == '"' || line[i + 1] == '\\')) {
                     tok += line[i + 1];
                     i += 2;
                 } else if (c == '"') {
@@ -81,19 +82,18 @@ bool isWhole(const std::string& s) {
 // Argument shapes: n number, w whole number, s string, b true|false.
 const std::map<std::string, std::string>& inputShapes() {
     static const std::map<std::string, std::string> m = {
-        {"touch", "nn"},  {"press", "nn"},     {"move", "nn"},    {"release", "nn"},
-        {"drag", "nnnn"}, {"back", ""},        {"back-down", ""}, {"back-up", ""},
-        {"wait", "n"},    {"answer", "s"},     {"dismiss", ""},   {"goto", "s"},
+        {"touch", "nn"},  {"press", "nn"}, {"move", "nn"},    {"release", "nn"},
+        {"drag", "nnnn"}, {"back", ""},    {"back-down", ""}, {"back-up", ""},
+        {"wait", "n"},    {"answer", "s"}, {"dismiss", ""},   {"goto", "s"},
     };
     return m;
 }
 
 const std::map<std::string, std::string>& expectShapes() {
     static const std::map<std::string, std::string> m = {
-        {"scene", "s"},  {"shown", "s"},   {"not-shown", "s"}, {"count", "sw"},
-        {"text", "s"},   {"no-text", "s"}, {"flag", "sb"},     {"sounds", "w"},
-        {"music", "s"},  {"alert", "s"},   {"no-alert", ""},   {"opened", "s"},
-        {"look", "sss"}, {"selected", "sb"},
+        {"scene", "s"},   {"shown", "s"},  {"not-shown", "s"}, {"count", "sw"},    {"text", "s"},
+        {"no-text", "s"}, {"flag", "sb"},  {"sounds", "w"},    {"music", "s"},     {"alert", "s"},
+        {"no-alert", ""}, {"opened", "s"}, {"look", "sss"},    {"selected", "sb"},
     };
     return m;
 }
@@ -118,7 +118,8 @@ void checkShape(const std::string& shape, const std::vector<std::string>& args,
             if (a != "true" && a != "false")
                 throw ParseError(lineNo, name + ": expected true or false: " + a);
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }
@@ -216,9 +217,9 @@ std::vector<Command> parseScript(const std::string& text) {
             continue;
         // expect setting|saved|global KEY JSON: the JSON value is not split into arguments.
         auto toks = tokenize(line, lineNo, 3);
-        bool jsonValue = toks.size() == 4 && toks[0].text == "expect" &&
-                         (toks[1].text == "setting" || toks[1].text == "saved" ||
-                          toks[1].text == "global");
+        bool jsonValue =
+            toks.size() == 4 && toks[0].text == "expect" &&
+            (toks[1].text == "setting" || toks[1].text == "saved" || toks[1].text == "global");
         if (!jsonValue)
             toks = tokenize(line, lineNo);
         if (toks.empty())

@@ -13,10 +13,10 @@ namespace runner {
 
 struct Command {
     int line = 0;
-    std::string name;              // "touch", "expect shown", "repeat", ...
-    std::vector<std::string> args; // as written (unquoted)
-    nlohmann::json value;          // the JSON value of expect setting/saved/global
-    int count = 1;                 // repeat
+    std::string name;               // "touch", "expect shown", "repeat", ...
+    std::vector<std::string> args;  // as written (unquoted)
+    nlohmann::json value;           // the JSON value of expect setting/saved/global
+    int count = 1;                  // repeat
     std::shared_ptr<Command> inner; // repeat: the command repeated
 };
 

@@ -19,7 +19,9 @@ constexpr int kTouchId = 1;
 constexpr double kTolerance = 0.01;
 
 // Arguments were checked by the parser; strtod also takes the tiniest ones (no range error).
-double num(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+double num(const std::string& s) {
+    return std::strtod(s.c_str(), nullptr);
+}
 
 std::string fmt(double v) {
     std::ostringstream o;
@@ -27,7 +29,9 @@ std::string fmt(double v) {
     return o.str();
 }
 
-bool near(double a, double b) { return std::abs(a - b) <= kTolerance + 1e-9; }
+bool near(double a, double b) {
+    return std::abs(a - b) <= kTolerance + 1e-9;
+}
 
 bool nearAngle(double a, double b) {
     double d = std::fmod(std::abs(a - b), 360.0);
@@ -218,9 +222,9 @@ std::string ScriptRunner::expect(const Command& c) {
     }
     if (what == "music") {
         bool playing = audio_.isPlaying(1);
-        return (a[0] == "playing") == playing ? ""
-                                              : std::string("the music is ") +
-                                                    (playing ? "playing" : "stopped");
+        return (a[0] == "playing") == playing
+                   ? ""
+                   : std::string("the music is ") + (playing ? "playing" : "stopped");
     }
     if (what == "alert") {
         if (e_.alerts().empty())
@@ -249,10 +253,9 @@ std::string ScriptRunner::expect(const Command& c) {
         });
         if (!item)
             return "no item named " + a[0];
-        return item->selected == (a[1] == "true") ? ""
-                                                  : std::string("the item is ") +
-                                                        (item->selected ? "" : "not ") +
-                                                        "selected";
+        return item->selected == (a[1] == "true")
+                   ? ""
+                   : std::string("the item is ") + (item->selected ? "" : "not ") + "selected";
     }
     if (what == "look") {
         auto sel = parseSelector(a[0]);

@@ -41,18 +41,18 @@ std::vector<VisibleObject> visibleObjects(eng::Engine& e) {
                 if (auto clip = n.clipRect())
                     area = {std::max(area.xmin, clip->xmin), std::max(area.ymin, clip->ymin),
                             std::min(area.xmax, clip->xmax), std::min(area.ymax, clip->ymax)};
-                bool meets = b->xmin <= area.xmax && area.xmin <= b->xmax &&
-                             b->ymin <= area.ymax && area.ymin <= b->ymax &&
-                             (b->xmax > area.xmin && b->xmin < area.xmax &&
-                              b->ymax > area.ymin && b->ymin < area.ymax);
+                bool meets = b->xmin <= area.xmax && area.xmin <= b->xmax && b->ymin <= area.ymax &&
+                             area.ymin <= b->ymax &&
+                             (b->xmax > area.xmin && b->xmin < area.xmax && b->ymax > area.ymin &&
+                              b->ymin < area.ymax);
                 if (meets) {
                     eng::Point c;
                     if (n.kind == eng::Kind::Line) {
                         c = {(b->xmin + b->xmax) / 2, (b->ymin + b->ymax) / 2};
                     } else {
                         eng::Rect lb = n.localBox();
-                        c = n.worldTransform().apply({(lb.xmin + lb.xmax) / 2,
-                                                      (lb.ymin + lb.ymax) / 2});
+                        c = n.worldTransform().apply(
+                            {(lb.xmin + lb.xmax) / 2, (lb.ymin + lb.ymax) / 2});
                     }
                     out.push_back({&n, *b, alpha, rot, c});
                 }
@@ -65,9 +65,13 @@ std::vector<VisibleObject> visibleObjects(eng::Engine& e) {
     return out;
 }
 
-static nlohmann::json colorJson(const eng::Color& c) { return {c.r, c.g, c.b}; }
+static nlohmann::json colorJson(const eng::Color& c) {
+    return {c.r, c.g, c.b};
+}
 
-static double tidy(double v) { return std::round(v * 1000.0) / 1000.0; }
+static double tidy(double v) {
+    return std::round(v * 1000.0) / 1000.0;
+}
 
 nlohmann::json objectJson(const VisibleObject& v) {
     const eng::Node& n = *v.node;
@@ -172,8 +176,9 @@ nlohmann::json dumpState(eng::Engine& e, const eng::HeadlessAudio& audio) {
     j["opened"] = opened;
     if (auto& w = e.webPopup())
         j["webPopup"] = {{"url", w->url},
-                         {"rect", {w->rect.xmin, w->rect.ymin, w->rect.xmax - w->rect.xmin,
-                                   w->rect.ymax - w->rect.ymin}}};
+                         {"rect",
+                          {w->rect.xmin, w->rect.ymin, w->rect.xmax - w->rect.xmin,
+                           w->rect.ymax - w->rect.ymin}}};
     else
         j["webPopup"] = nullptr;
     j["audioFiles"] = audio.files;

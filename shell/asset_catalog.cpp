@@ -42,8 +42,8 @@ std::string hintOf(const room::Row& r) {
     for (auto& e : r.effects)
         if (e.target == room::kNumPad)
             return "number pad";
-    if (has(room::EffectKind::Advance) || std::any_of(r.effects.begin(), r.effects.end(),
-                                                      [](auto& e) { return e.playsTouchSound; }))
+    if (has(room::EffectKind::Advance) ||
+        std::any_of(r.effects.begin(), r.effects.end(), [](auto& e) { return e.playsTouchSound; }))
         return "door";
     if (has(room::EffectKind::OpenPanel))
         return "panel";

@@ -14,15 +14,15 @@ struct HotSpot {
 };
 
 struct AssetEntry {
-    std::string path; // under the asset folder: assets/...
+    std::string path;                             // under the asset folder: assets/...
     std::vector<std::pair<double, double>> sizes; // points, each distinct size once
     bool sound = false;
-    int room = 0;            // the room that shows it, 0 for shared pictures
-    bool view = false;       // a full view of a room
-    bool exitView = false;   // a view that shows the open door
-    std::string label;       // an item's name, a view's letter
-    std::vector<HotSpot> spots;      // views: their hot zones
-    std::vector<std::string> clues;  // texts the picture must carry
+    int room = 0;                   // the room that shows it, 0 for shared pictures
+    bool view = false;              // a full view of a room
+    bool exitView = false;          // a view that shows the open door
+    std::string label;              // an item's name, a view's letter
+    std::vector<HotSpot> spots;     // views: their hot zones
+    std::vector<std::string> clues; // texts the picture must carry
 };
 
 std::vector<AssetEntry> collectAssets();

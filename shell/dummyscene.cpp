@@ -5,8 +5,12 @@
 
 namespace game {
 
-void DummyScene::willShow() { eng::engine().scenes().removeHidden(); }
+void DummyScene::willShow() {
+    eng::engine().scenes().removeHidden();
+}
 
-void DummyScene::didShow() { eng::engine().scenes().gotoScene(globals().sceneToReLoad); }
+void DummyScene::didShow() {
+    eng::engine().scenes().gotoScene(globals().sceneToReLoad);
+}
 
 } // namespace game

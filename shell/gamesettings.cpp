@@ -35,7 +35,9 @@ void loadOrCreateSettings() {
         table[key] = value;
 }
 
-void saveSettings() { eng::engine().store().save(kSettingsFile, gamesettings()); }
+void saveSettings() {
+    eng::engine().store().save(kSettingsFile, gamesettings());
+}
 
 static const nlohmann::json* field(const char* key) {
     auto& t = gamesettings();
@@ -73,7 +75,9 @@ int sanitizeLastLevelOpened(const nlohmann::json& v) {
     return static_cast<int>(std::clamp<long long>(*n, kFirstRoom, kLastRoom));
 }
 
-bool sanitizeSoundOn(const nlohmann::json& v) { return v.is_boolean() ? v.get<bool>() : true; }
+bool sanitizeSoundOn(const nlohmann::json& v) {
+    return v.is_boolean() ? v.get<bool>() : true;
+}
 
 int sanitizeRatedUsCount(const nlohmann::json& v) {
     auto n = wholeNumber(v, false);

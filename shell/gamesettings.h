@@ -22,8 +22,8 @@ void saveSettings();
 
 // Readers.
 bool soundOn();
-int lastLevelOpened();          // 51..100
-int ratedUsCount();             // >= 0
+int lastLevelOpened();           // 51..100
+int ratedUsCount();              // >= 0
 std::string ratedUsOnAppStore(); // "No", "Yes" or "Never"
 
 // Interpretation of stored values, shared by the readers (and tested alone).

@@ -5,8 +5,8 @@
 #include "engine/display/node.h"
 
 #include <map>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace game {
 

@@ -25,6 +25,8 @@ void PlaceholderRoom::didShow() {
     });
 }
 
-void PlaceholderRoom::didHide() { eng::engine().removeKeyListener(keyListener_); }
+void PlaceholderRoom::didHide() {
+    eng::engine().removeKeyListener(keyListener_);
+}
 
 } // namespace game

@@ -11,7 +11,9 @@ inline const std::string kDummyScene = "dummyscene";
 constexpr int kFirstRoom = 51;
 constexpr int kLastRoom = 100;
 
-inline std::string roomSceneName(int room) { return "level" + std::to_string(room); }
+inline std::string roomSceneName(int room) {
+    return "level" + std::to_string(room);
+}
 // The room number of a scene named levelNN, or 0.
 int roomOfScene(const std::string& name);
 

@@ -13,7 +13,9 @@ struct Loaded {
 };
 Loaded loaded;
 
-bool android() { return eng::engine().platformName() == "Android"; }
+bool android() {
+    return eng::engine().platformName() == "Android";
+}
 
 // The sounds are loaded once, when the service is first used.
 void ensureLoaded() {
@@ -32,7 +34,9 @@ std::string touchFile() {
     return android() ? "assets/audio/touch.ogg" : "assets/audio/touch.aac";
 }
 
-void reset() { loaded = {}; }
+void reset() {
+    loaded = {};
+}
 
 void init() {
     ensureLoaded();
@@ -60,6 +64,8 @@ void playTouchSound() {
     eng::engine().audio().play(kTouchChannel, loaded.touch, 0);
 }
 
-void stopMusic() { eng::engine().audio().stop(kMusicChannel); }
+void stopMusic() {
+    eng::engine().audio().stop(kMusicChannel);
+}
 
 } // namespace game::sfx

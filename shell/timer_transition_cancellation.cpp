@@ -12,7 +12,9 @@ std::map<std::string, eng::Transition>& transitionStash() {
     return stash;
 }
 
-void stashTimer(const std::string& key, eng::Timer t) { timerStash()[key] = std::move(t); }
+void stashTimer(const std::string& key, eng::Timer t) {
+    timerStash()[key] = std::move(t);
+}
 void stashTransition(const std::string& key, eng::Transition t) {
     transitionStash()[key] = std::move(t);
 }

@@ -9,7 +9,8 @@ namespace eng {
 double ease(Easing e, double t) {
     t = std::clamp(t, 0.0, 1.0);
     switch (e) {
-    case Easing::Linear: return t;
+    case Easing::Linear:
+        return t;
     case Easing::ElasticOut: {
         if (t == 0 || t == 1)
             return t;
@@ -27,8 +28,8 @@ void Transition::cancel() const {
     }
 }
 
-Transition Animator::to(const NodePtr& target, NodeProperty property, double to,
-                        double durationMs, Easing easing, std::function<void()> onComplete) {
+Transition Animator::to(const NodePtr& target, NodeProperty property, double to, double durationMs,
+                        Easing easing, std::function<void()> onComplete) {
     auto s = std::make_shared<TransitionState>();
     s->target = target;
     s->property = property;

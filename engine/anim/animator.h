@@ -25,7 +25,7 @@ struct TransitionState {
     Easing easing = Easing::Linear;
     std::function<void()> onComplete;
     bool started = false;
-    bool finished = false;  // completed or cancelled
+    bool finished = false; // completed or cancelled
     bool cancelled = false;
 };
 

@@ -19,33 +19,47 @@ constexpr double kLineBand = 3.0; // half-width of a line's touch band
 
 const char* kindName(Kind k) {
     switch (k) {
-    case Kind::Group: return "group";
-    case Kind::Image: return "image";
-    case Kind::Text: return "text";
-    case Kind::Rect: return "rect";
-    case Kind::RoundRect: return "roundrect";
-    case Kind::Circle: return "circle";
-    case Kind::Line: return "line";
-    case Kind::Scroll: return "scroll";
+    case Kind::Group:
+        return "group";
+    case Kind::Image:
+        return "image";
+    case Kind::Text:
+        return "text";
+    case Kind::Rect:
+        return "rect";
+    case Kind::RoundRect:
+        return "roundrect";
+    case Kind::Circle:
+        return "circle";
+    case Kind::Line:
+        return "line";
+    case Kind::Scroll:
+        return "scroll";
     }
     return "?";
 }
 
 const char* blendName(Blend b) {
     switch (b) {
-    case Blend::Normal: return "normal";
-    case Blend::Add: return "add";
-    case Blend::Multiply: return "multiply";
-    case Blend::ColorDodge: return "colorDodge";
-    case Blend::Overlay: return "overlay";
-    case Blend::Exclusion: return "exclusion";
+    case Blend::Normal:
+        return "normal";
+    case Blend::Add:
+        return "add";
+    case Blend::Multiply:
+        return "multiply";
+    case Blend::ColorDodge:
+        return "colorDodge";
+    case Blend::Overlay:
+        return "overlay";
+    case Blend::Exclusion:
+        return "exclusion";
     }
     return "?";
 }
 
 Affine Affine::operator*(const Affine& o) const {
-    return {a * o.a + c * o.b,     b * o.a + d * o.b,     a * o.c + c * o.d,
-            b * o.c + d * o.d,     a * o.e + c * o.f + e, b * o.e + d * o.f + f};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,     a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.e + c * o.f + e, b * o.e + d * o.f + f};
 }
 
 Affine Affine::inverse() const {
@@ -62,7 +76,9 @@ Affine Affine::rotate(double degrees) {
     return {cs, sn, -sn, cs, 0, 0};
 }
 
-Node::Node(Kind k) : kind(k), id(nextNodeId++) { ++nodeCount; }
+Node::Node(Kind k) : kind(k), id(nextNodeId++) {
+    ++nodeCount;
+}
 
 Node::~Node() {
     handlerCount -= touch_.size() + tap_.size();
@@ -71,10 +87,16 @@ Node::~Node() {
     --nodeCount;
 }
 
-std::size_t Node::liveNodes() { return nodeCount; }
-std::size_t Node::liveHandlers() { return handlerCount; }
+std::size_t Node::liveNodes() {
+    return nodeCount;
+}
+std::size_t Node::liveHandlers() {
+    return handlerCount;
+}
 
-void Node::insert(const NodePtr& child) { insertAt(children_.size(), child); }
+void Node::insert(const NodePtr& child) {
+    insertAt(children_.size(), child);
+}
 
 void Node::insertAt(std::size_t index, const NodePtr& child) {
     if (!child || child.get() == this)
@@ -129,8 +151,12 @@ static void eraseHandler(std::vector<HandlerEntry>& list, HandlerId id) {
     }
 }
 
-void Node::removeTouchHandler(HandlerId id) { eraseHandler(touch_, id); }
-void Node::removeTapHandler(HandlerId id) { eraseHandler(tap_, id); }
+void Node::removeTouchHandler(HandlerId id) {
+    eraseHandler(touch_, id);
+}
+void Node::removeTapHandler(HandlerId id) {
+    eraseHandler(tap_, id);
+}
 
 void Node::removeAllHandlers() {
     handlerCount -= touch_.size() + tap_.size();
@@ -264,7 +290,9 @@ bool Node::hitTest(Point p) const {
     }
 }
 
-NodePtr newGroup() { return std::make_shared<Node>(Kind::Group); }
+NodePtr newGroup() {
+    return std::make_shared<Node>(Kind::Group);
+}
 
 NodePtr newImage(const std::string& file, double w, double h, double x, double y) {
     auto n = std::make_shared<Node>(Kind::Image);

@@ -36,7 +36,9 @@ struct Point {
 
 struct Rect {
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-    bool contains(Point p) const { return p.x >= xmin && p.x <= xmax && p.y >= ymin && p.y <= ymax; }
+    bool contains(Point p) const {
+        return p.x >= xmin && p.x <= xmax && p.y >= ymin && p.y <= ymax;
+    }
     bool intersects(const Rect& o) const {
         return xmin < o.xmax && o.xmin < xmax && ymin < o.ymax && o.ymin < ymax;
     }
@@ -90,10 +92,10 @@ class Node : public std::enable_shared_from_this<Node> {
     Blend blend = Blend::Normal;
     double exposure = 0;
     double cornerRadius = 0;
-    std::string file;  // image: asset path
-    std::string text;  // text
+    std::string file; // image: asset path
+    std::string text; // text
     double fontSize = 0;
-    Point lineEnd;     // line: second point relative to the first
+    Point lineEnd; // line: second point relative to the first
 
     // Scrolling view: the content offset (content y shown at the view's top edge).
     double scrollX = 0, scrollY = 0;

@@ -24,10 +24,10 @@ class HeadlessAudio : public AudioService {
     void stop(int channel) override { looping.erase(channel); }
     bool isPlaying(int channel) const override { return looping.count(channel) > 0; }
 
-    std::vector<std::string> files;      // loaded, in order
-    std::vector<Play> plays;             // every play, in order
+    std::vector<std::string> files; // loaded, in order
+    std::vector<Play> plays;        // every play, in order
     std::map<int, double> volumes;
-    std::map<int, std::string> looping;  // channels playing without end
+    std::map<int, std::string> looping; // channels playing without end
     int reserved = 0;
 };
 

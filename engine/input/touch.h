@@ -12,10 +12,10 @@ enum class TouchPhase { Began, Moved, Ended };
 struct TouchEvent {
     TouchPhase phase = TouchPhase::Began;
     int touchId = 0;
-    Point pos;      // where the finger is now (content points)
-    Point start;    // where the touch began
+    Point pos;   // where the finger is now (content points)
+    Point start; // where the touch began
     double timeMs = 0;
-    bool tap = false;     // a tap event (delivered after the touch-end)
+    bool tap = false;       // a tap event (delivered after the touch-end)
     Node* target = nullptr; // the object receiving it
 };
 

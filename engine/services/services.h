@@ -33,8 +33,7 @@ class PlatformService {
     // The store's rating pop-up for an app, by App Store id and Android package name.
     virtual void openRating(const std::string& iosAppId, const std::string& androidPackage) = 0;
     // The store page pop-up of an app.
-    virtual void openStorePage(const std::string& iosAppId,
-                               const std::string& androidPackage) = 0;
+    virtual void openStorePage(const std::string& iosAppId, const std::string& androidPackage) = 0;
     // Open a web address outside the game (the system browser).
     virtual void openBrowser(const std::string& url) = 0;
     // The system's own back action: leave the app.

@@ -50,9 +50,8 @@ void Room::willShow() {
 void Room::didShow() {
     eng::engine().scenes().removeHidden();
     attachHandlers();
-    keyListener_ = eng::engine().addKeyListener([this](const eng::KeyEvent& k) {
-        return onBackKey(k);
-    });
+    keyListener_ =
+        eng::engine().addKeyListener([this](const eng::KeyEvent& k) { return onBackKey(k); });
     onShown();
 }
 
@@ -173,14 +172,22 @@ bool Room::isSelected(const std::string& item) const {
     return n && n->selected;
 }
 
-std::vector<std::string> Room::names() const { return order_; }
+std::vector<std::string> Room::names() const {
+    return order_;
+}
 
-eng::Point Room::slotCentre(int slot) const { return {30.0 + 50.0 * (slot - 1), kSlotY}; }
+eng::Point Room::slotCentre(int slot) const {
+    return {30.0 + 50.0 * (slot - 1), kSlotY};
+}
 
 // ---- phrases ----
 
-void Room::setVisible(const std::string& name, bool visible) { get(name).visible = visible; }
-void Room::useUpItem(const std::string& item) { get(item).visible = false; }
+void Room::setVisible(const std::string& name, bool visible) {
+    get(name).visible = visible;
+}
+void Room::useUpItem(const std::string& item) {
+    get(item).visible = false;
+}
 
 void Room::useUpAndDeselectItem(const std::string& item) {
     eng::Node& n = get(item);
@@ -251,7 +258,9 @@ void Room::setFlag(bool value) {
         globals().flags[puzzle_.flag] = value;
 }
 
-bool Room::flagValue() const { return !puzzle_.flag.empty() && globals().flag(puzzle_.flag); }
+bool Room::flagValue() const {
+    return !puzzle_.flag.empty() && globals().flag(puzzle_.flag);
+}
 
 void Room::recomputeFlag() {
     bool solved;
@@ -389,7 +398,8 @@ void Room::itemTouched(const std::string& name) {
     if (onItemTouched(name, was))
         return;
     switch (itemSpecs_.at(name).kind) {
-    case ItemKind::Inert: return;
+    case ItemKind::Inert:
+        return;
     case ItemKind::Piece:
         if (!was) {
             deselectAll();
@@ -506,12 +516,20 @@ Effect useUpAndDeselect(const std::string& item) {
 Effect deselect(const std::string& item) {
     return {[item](Room& r) { r.deselectItem(item); }, EffectKind::Other, item};
 }
-Effect openPanel() { return {[](Room& r) { r.setPanelOpen(true); }, EffectKind::OpenPanel, "panel"}; }
-Effect closePanel() { return {[](Room& r) { r.setPanelOpen(false); }, EffectKind::ClosePanel, "panel"}; }
-Effect advance() { return {[](Room& r) { r.advanceToNextRoom(); }, EffectKind::Advance, "", true}; }
+Effect openPanel() {
+    return {[](Room& r) { r.setPanelOpen(true); }, EffectKind::OpenPanel, "panel"};
+}
+Effect closePanel() {
+    return {[](Room& r) { r.setPanelOpen(false); }, EffectKind::ClosePanel, "panel"};
+}
+Effect advance() {
+    return {[](Room& r) { r.advanceToNextRoom(); }, EffectKind::Advance, "", true};
+}
 Effect setCounter(const std::string& counter, int value) {
     return {[counter, value](Room& r) { r.counter(counter) = value; }, EffectKind::Other, counter};
 }
-Effect run(std::function<void(Room&)> fn) { return {std::move(fn), EffectKind::Other, ""}; }
+Effect run(std::function<void(Room&)> fn) {
+    return {std::move(fn), EffectKind::Other, ""};
+}
 
 } // namespace game::room

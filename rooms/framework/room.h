@@ -27,14 +27,22 @@ struct Condition {
 };
 
 enum class EffectKind {
-    Hide, Show, ShowItem, UseUp, UseUpAndDeselect, OpenPanel, ClosePanel, Advance, Other
+    Hide,
+    Show,
+    ShowItem,
+    UseUp,
+    UseUpAndDeselect,
+    OpenPanel,
+    ClosePanel,
+    Advance,
+    Other
 };
 
 // An effect of a row, performed in order.
 struct Effect {
     std::function<void(Room&)> run;
     EffectKind kind = EffectKind::Other;
-    std::string target;       // the object it names, if any
+    std::string target;           // the object it names, if any
     bool playsTouchSound = false; // begins with the touch sound (advance, slide-in, leaving)
 };
 
@@ -66,9 +74,9 @@ struct Tile {
     eng::NodeRef node;
     int listPos = 1;
     int length = 1;
-    std::function<void(int pos)> look;         // takes the look of entry pos
-    std::function<int(int pos)> next;          // the entry after pos (default: pos + 1, wrapping)
-    bool takesTaps = true; // false: a fixed tile that shows its entry and never steps
+    std::function<void(int pos)> look; // takes the look of entry pos
+    std::function<int(int pos)> next;  // the entry after pos (default: pos + 1, wrapping)
+    bool takesTaps = true;             // false: a fixed tile that shows its entry and never steps
     // Further objects whose taps step this tile (a tile drawn as one of several pictures, of
     // which only the shown one can be hit).
     std::vector<eng::NodeRef> alsoTapped;
@@ -148,7 +156,7 @@ class Room : public eng::Scene {
     void setPanelOpen(bool open);
     void advanceToNextRoom();
     void deselectAll();
-    void select(const std::string& item); // selected, highlight 1.2
+    void select(const std::string& item);       // selected, highlight 1.2
     void deselectItem(const std::string& item); // not selected, highlight 0
     void setFlag(bool value);
     bool flagValue() const;
@@ -187,11 +195,8 @@ class Room : public eng::Scene {
     virtual std::vector<DrawnSize> alsoDrawnAt() const { return {}; }
 
   protected:
-
     // Hooks of the item handler. Return true from onItemTouched to handle the touch alone.
-    virtual bool onItemTouched(const std::string& /*item*/, bool /*wasSelected*/) {
-        return false;
-    }
+    virtual bool onItemTouched(const std::string& /*item*/, bool /*wasSelected*/) { return false; }
     // After a standard selection, before its touch sound.
     virtual void onItemSelected(const std::string& /*item*/) {}
     // Before a selected item's touch deselects all items.
@@ -207,7 +212,8 @@ class Room : public eng::Scene {
     // comes with the selection's sound alone.
     void closeUpOf(const std::string& item, const std::string& closeUp, bool withOwnSound = true);
     // A second touch handler for an item, attached after the item handler.
-    void itemSecondHandler(const std::string& item, std::function<void(Room&, bool nowSelected)> fn);
+    void itemSecondHandler(const std::string& item,
+                           std::function<void(Room&, bool nowSelected)> fn);
     // A close-up that is part of the item's own selection: selecting the item also shows it
     // (with the selection's touch sound alone), and touching the selected item hides it before
     // all items are deselected.

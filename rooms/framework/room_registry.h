@@ -18,6 +18,6 @@ struct RoomRegistration {
 } // namespace game
 
 // In a room's scene module: REGISTER_ROOM(51, Level51);
-#define REGISTER_ROOM(number, Type)                                                            \
-    static const ::game::RoomRegistration registration##number(                                \
+#define REGISTER_ROOM(number, Type)                                                                \
+    static const ::game::RoomRegistration registration##number(                                    \
         number, [] { return std::make_unique<Type>(); })

@@ -9,8 +9,8 @@ eng::NodePtr viewPicture(const std::string& path) {
 NamedViews views(int room, const std::vector<std::pair<std::string, std::string>>& files) {
     NamedViews out;
     for (auto& [letter, file] : files)
-        out.emplace_back(letter, viewPicture("assets/rooms/room" + std::to_string(room) + "/" +
-                                             file));
+        out.emplace_back(letter,
+                         viewPicture("assets/rooms/room" + std::to_string(room) + "/" + file));
     return out;
 }
 

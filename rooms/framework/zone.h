@@ -44,8 +44,12 @@ inline int cellAt(const std::vector<Cell>& cells, eng::Point p) {
 }
 
 // zone(25, 150, 260, 310) is x 25-150, y 260-310.
-inline Where zone(double x1, double x2, double y1, double y2) { return {{{x1, x2, y1, y2}}}; }
-inline Where zones(std::vector<Zone> zs) { return {std::move(zs)}; }
+inline Where zone(double x1, double x2, double y1, double y2) {
+    return {{{x1, x2, y1, y2}}};
+}
+inline Where zones(std::vector<Zone> zs) {
+    return {std::move(zs)};
+}
 inline const Where anywhere{};
 
 } // namespace game::room

@@ -16,7 +16,9 @@ NamedViews getMainRoom() {
                       {"f", "room_51_f.jpg"}});
 }
 
-NamedViews getDoorOpen() { return views(51, {{"g", "room_51_g.jpg"}}); }
+NamedViews getDoorOpen() {
+    return views(51, {{"g", "room_51_g.jpg"}});
+}
 
 std::vector<ItemSpec> getBriefcase() {
     return {{"chisel", "chisel.png", 1}, {"torch", "torch.png", 2}};

@@ -18,10 +18,19 @@ namespace testing_support {
 // A scene whose phases can be watched and whose content a test builds.
 class ProbeScene : public eng::Scene {
   public:
-    ProbeScene(std::vector<std::string>* log, std::string name) : log_(log), name_(std::move(name)) {}
+    ProbeScene(std::vector<std::string>* log, std::string name)
+        : log_(log), name_(std::move(name)) {}
     void create() override { note("create"); }
-    void willShow() override { note("willShow"); if (onWillShow) onWillShow(); }
-    void didShow() override { note("didShow"); if (onDidShow) onDidShow(); }
+    void willShow() override {
+        note("willShow");
+        if (onWillShow)
+            onWillShow();
+    }
+    void didShow() override {
+        note("didShow");
+        if (onDidShow)
+            onDidShow();
+    }
     void willHide() override { note("willHide"); }
     void didHide() override { note("didHide"); }
     void destroy() override { note("destroy"); }

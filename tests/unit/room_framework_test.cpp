@@ -34,10 +34,30 @@ class Mechanics : public Room {
     }
     std::vector<Row> rows() override {
         return {
-            {1, "a", zone(100, 200, 100, 200), {}, sound, {hide("a"), show("b"), showItem("gem"), showItem("rock")}},
-            {2, "b", zone(100, 200, 100, 200), {flagTrue(), hidden("gem")}, sound, {show("exitHidden")}},
-            {3, "b", zone(100, 200, 100, 200), {flagTrue(), shown("gem")}, sound, {show("exitShown")}},
-            {4, "b", zone(0, 50, 250, 300), {counterIs("knocks", 1)}, silent, {setCounter("knocks", 2)}},
+            {1,
+             "a",
+             zone(100, 200, 100, 200),
+             {},
+             sound,
+             {hide("a"), show("b"), showItem("gem"), showItem("rock")}},
+            {2,
+             "b",
+             zone(100, 200, 100, 200),
+             {flagTrue(), hidden("gem")},
+             sound,
+             {show("exitHidden")}},
+            {3,
+             "b",
+             zone(100, 200, 100, 200),
+             {flagTrue(), shown("gem")},
+             sound,
+             {show("exitShown")}},
+            {4,
+             "b",
+             zone(0, 50, 250, 300),
+             {counterIs("knocks", 1)},
+             silent,
+             {setCounter("knocks", 2)}},
             {5, "b", zone(0, 50, 250, 300), {}, sound, {setCounter("knocks", 1)}},
             {6, "closeUp", anywhere, {}, silent, {hide("closeUp")}},
             {7, "gem", anywhere, {selected("gem")}, silent, {setCounter("gemRow", 1)}},
@@ -104,7 +124,7 @@ TEST_F(Framework, ItemSelectionCloseUpAndTheItemsOwnRow) {
     EXPECT_EQ(r.get("gem").exposure, 1.2);
     EXPECT_EQ(sounds(), 2);
     EXPECT_EQ(r.counter("gemRow"), 1); // the row on the item ran after its handlers
-    touch(160, 200);                    // the row on the overlay hides it
+    touch(160, 200);                   // the row on the overlay hides it
     EXPECT_FALSE(r.isShown("closeUp"));
     EXPECT_TRUE(r.isSelected("gem"));
     touch(30, 390); // deselect: silent, the close-up stays hidden
@@ -256,7 +276,9 @@ class Busy : public Room {
         auto mover = add("mover", eng::newRect(0, 0, 10, 10));
         game::stashTransition("MVN", eng::engine().animator().to(mover, &eng::Node::x, 300, 5000));
     }
-    std::vector<Row> rows() override { return {{1, "a", anywhere, {}, sound, {hide("a"), show("b")}}}; }
+    std::vector<Row> rows() override {
+        return {{1, "a", anywhere, {}, sound, {hide("a"), show("b")}}};
+    }
     std::vector<std::string> resetSet() override { return {"a", "b"}; }
 };
 
@@ -291,6 +313,6 @@ TEST_F(Framework, TheRestartSceneBringsARoomBackInItsInitialState) {
     EXPECT_EQ(engine->scenes().currentName(), "level903");
     EXPECT_TRUE(again->isShown("a"));
     EXPECT_FALSE(again->isShown("b"));
-    EXPECT_EQ(engine->scenes().sceneCount(), 1u); // the restart scene is gone too
+    EXPECT_EQ(engine->scenes().sceneCount(), 1u);             // the restart scene is gone too
     EXPECT_TRUE(game::transitionStash().at("MVN").running()); // the new room's own
 }

@@ -15,8 +15,8 @@ TEST_F(Phases, AChangeHidesTheOldSceneThenCreatesAndShowsTheNewOne) {
     });
     phases.clear();
     scenes().gotoScene("b");
-    EXPECT_EQ(phases, (Log{"test.willHide", "test.didHide", "b.create", "b.willShow",
-                           "b.didShow", "test.destroy"}));
+    EXPECT_EQ(phases, (Log{"test.willHide", "test.didHide", "b.create", "b.willShow", "b.didShow",
+                           "test.destroy"}));
     EXPECT_EQ(scenes().sceneCount(), 1u);
 }
 
@@ -38,10 +38,10 @@ TEST_F(Phases, AChangeAskedForInsideAPhaseRunsOnceTheChangeHasFinished) {
     });
     phases.clear();
     scenes().gotoScene("relay");
-    EXPECT_EQ(phases, (Log{"test.willHide", "test.didHide", "relay.create", "relay.willShow",
-                           "test.destroy", "relay.didShow", "relay asked", "relay.willHide",
-                           "relay.didHide", "b.create", "b.willShow", "b.didShow",
-                           "relay.destroy"}));
+    EXPECT_EQ(phases,
+              (Log{"test.willHide", "test.didHide", "relay.create", "relay.willShow",
+                   "test.destroy", "relay.didShow", "relay asked", "relay.willHide",
+                   "relay.didHide", "b.create", "b.willShow", "b.didShow", "relay.destroy"}));
     EXPECT_EQ(scenes().currentName(), "b");
 }
 

@@ -84,7 +84,8 @@ TEST_F(Settings, OddValuesAreReadAsTheNearestSoundOneAndKeptAsTheyAre) {
     EXPECT_EQ(game::sanitizeRatedUsOnAppStore(1), "No");
     EXPECT_EQ(game::sanitizeRatedUsOnAppStore("Never"), "Never");
 
-    write(R"({"soundOn": "off", "lastLevelOpened": "x", "ratedUsCount": -4, "ratedUsOnAppStore": 3})");
+    write(
+        R"({"soundOn": "off", "lastLevelOpened": "x", "ratedUsCount": -4, "ratedUsOnAppStore": 3})");
     EXPECT_EQ(start(), "menu");
     EXPECT_EQ(game::lastLevelOpened(), 51);
     EXPECT_TRUE(game::soundOn());

@@ -134,7 +134,8 @@ TEST_F(Delivery, AFollowerGetsMovesWhereverTheFingerGoesWithoutClaiming) {
 
 TEST_F(Delivery, ASceneChangeStopsTheDeliveryAndTheTap) {
     Log log;
-    scenes().registerScene("other", [this] { return std::make_unique<ProbeScene>(&phases, "other"); });
+    scenes().registerScene("other",
+                           [this] { return std::make_unique<ProbeScene>(&phases, "other"); });
     auto below = addRect(100, 100, 50, 50);
     auto top = addRect(100, 100, 50, 50);
     onEnd(below, log, "below");
