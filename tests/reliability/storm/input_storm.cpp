@@ -3,8 +3,8 @@
 // is shown and that settings.json stays whole and sound. A failing run is shortened and
 // written out as a play script (with its starting settings.json) that replays it.
 //
-//   input_storm [--seconds S] [--seed N] [--events N] [--runs N] [--scene NAME]...
-//               [--out DIR] [--replay FILE [--settings FILE]]
+//   input_storm [--seconds S | --default-seconds S] [--seed N] [--events N] [--runs N]
+//               [--scene NAME]... [--out DIR] [--replay FILE [--settings FILE]]
 //
 // The time budget also comes from FR_STORM_SECONDS, the first seed from FR_STORM_SEED.
 
@@ -73,6 +73,7 @@ struct Outcome {
     std::size_t failedAt = 0; // index into the commands
     std::set<std::string> visited;
     std::size_t events = 0;
+    std::size_t arrivals = 0, roomArrivals = 0, alerts = 0; // scene changes, rooms among them
 };
 
 // ---- writing a failing run out, also from a crash ----
@@ -189,6 +190,9 @@ Outcome play(Run& run, const std::string& dataDir, storm::Checker& checker,
     } catch (const std::exception& ex) {
         fail(0, std::string("exception: at start-up: ") + ex.what());
     }
+    std::uint64_t shownView =
+        engine->scenes().current() ? engine->scenes().current()->view().id : 0;
+    std::size_t alertsUp = 0;
     for (std::size_t i = 0; out.failure.empty(); ++i) {
         if (i >= run.commands.size()) {
             if (!source || static_cast<int>(out.events) >= events)
@@ -209,7 +213,17 @@ Outcome play(Run& run, const std::string& dataDir, storm::Checker& checker,
                 fail(i, f);
         if (c.name != "goto" || i > 0)
             ++out.events;
+        if (!engine->scenes().current())
+            break; // reported by the checks
         out.visited.insert(engine->scenes().currentName());
+        if (std::uint64_t view = engine->scenes().current()->view().id; view != shownView) {
+            shownView = view;
+            ++out.arrivals;
+            out.roomArrivals += game::roomOfScene(engine->scenes().currentName()) != 0;
+        }
+        if (engine->alerts().size() > alertsUp)
+            ++out.alerts;
+        alertsUp = engine->alerts().size();
     }
     engine.reset();
     eng::setEngine(nullptr);
@@ -266,6 +280,8 @@ Options parseOptions(int argc, char** argv) {
         };
         if (a == "--seconds")
             o.seconds = std::atof(value().c_str());
+        else if (a == "--default-seconds") // unless FR_STORM_SECONDS says otherwise
+            o.seconds = std::getenv("FR_STORM_SECONDS") ? o.seconds : std::atof(value().c_str());
         else if (a == "--seed")
             o.seed = std::strtoull(value().c_str(), nullptr, 10);
         else if (a == "--events")
@@ -358,7 +374,7 @@ int main(int argc, char** argv) {
     };
     storm::Checker checker;
     std::set<std::string> visited, failedKinds;
-    std::size_t events = 0;
+    std::size_t events = 0, arrivals = 0, roomArrivals = 0, alerts = 0;
     int runs = 0, failures = 0;
     for (;; ++runs) {
         if (o.runs > 0 ? runs >= o.runs : (runs >= int(scenes.size()) && elapsed() >= o.seconds))
@@ -382,6 +398,9 @@ int main(int argc, char** argv) {
             fs::remove(fs::path(o.out) /
                        ("storm-seed" + std::to_string(run.seed) + ".crash.settings.json"));
         events += out.events;
+        arrivals += out.arrivals;
+        roomArrivals += out.roomArrivals;
+        alerts += out.alerts;
         visited.insert(out.visited.begin(), out.visited.end());
         if (out.failure.empty())
             continue;
@@ -412,6 +431,8 @@ int main(int argc, char** argv) {
               << " scenes; " << visited.size() << " scenes visited:";
     for (auto& s : visited)
         std::cout << " " << s;
-    std::cout << "\ninput_storm: " << failures << " failing runs\n";
+    std::cout << "\ninput_storm: " << arrivals << " scene changes (" << roomArrivals
+              << " into rooms), " << alerts << " alerts shown\n";
+    std::cout << "input_storm: " << failures << " failing runs\n";
     return failures ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #include "tests/reliability/storm/storm_events.h"
 
+#include "rooms/framework/room.h"
 #include "runner/state.h"
 
 #include <algorithm>
@@ -45,8 +46,29 @@ eng::Point EventSource::anyPoint() {
     return {unit() * eng::kContentW, unit() * eng::kContentH};
 }
 
+// In a room, now and then a point in a hot zone of one of its rows whose object is shown, so
+// that rooms are played through (items found and used, panels opened, doors taken).
+std::optional<eng::Point> EventSource::pointInRow(eng::Engine& e) {
+    auto* room = dynamic_cast<game::room::Room*>(e.scenes().current());
+    if (!room || !e.alerts().empty())
+        return std::nullopt;
+    std::vector<const game::room::Row*> live;
+    for (auto& row : room->table())
+        if (room->isShown(row.on) && !row.where.anywhere())
+            live.push_back(&row);
+    if (live.empty())
+        return std::nullopt;
+    const auto& zones = live[static_cast<std::size_t>(below(int(live.size())))]->where.zones;
+    const auto& z = zones[static_cast<std::size_t>(below(int(zones.size())))];
+    return eng::Point{z.x1 + (0.05 + 0.9 * unit()) * (z.x2 - z.x1),
+                      z.y1 + (0.05 + 0.9 * unit()) * (z.y2 - z.y1)};
+}
+
 // A point on something that reacts: an object with a handler, an alert button, the web pop-up.
 eng::Point EventSource::pointOnReceiver(eng::Engine& e) {
+    if (chance(0.5))
+        if (auto p = pointInRow(e))
+            return *p;
     std::vector<eng::Rect> targets;
     if (!e.alerts().empty()) {
         for (auto& b : e.alerts().back().buttonNodes)

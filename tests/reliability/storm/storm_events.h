@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ class EventSource {
     runner::Command sceneEvent(eng::Engine& e);
     eng::Point anyPoint();
     eng::Point pointOnReceiver(eng::Engine& e);
+    std::optional<eng::Point> pointInRow(eng::Engine& e);
     std::string coord(double v);
     void queueGesture(eng::Engine& e);
 
