@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include "engine/engine.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -51,11 +53,18 @@ Rect grown(const Rect& r, double by) {
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, std::size_t cacheBudgetBytes)
-    : renderer_(renderer), cache_(renderer, cacheBudgetBytes) {}
+    : renderer_(renderer), cache_(renderer, cacheBudgetBytes ? cacheBudgetBytes : screensBudget(1)),
+      budgetByScale_(cacheBudgetBytes == 0) {}
+
+std::size_t Renderer::screensBudget(double scale) {
+    return static_cast<std::size_t>(kScreensCached * kContentW * kContentH * 4 * scale * scale);
+}
 
 void Renderer::draw(Node& root, const Viewport& v) {
     viewport_ = v;
     variant_ = v.scale >= 4 ? 4 : v.scale >= 2 ? 2 : 1;
+    if (budgetByScale_)
+        cache_.setBudget(screensBudget(v.scale));
     cache_.beginFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipSet_ = false;

@@ -14,14 +14,19 @@ namespace eng {
 
 class Renderer {
   public:
-    // `cacheBudgetBytes`: how much texture memory is kept for pictures not drawn lately.
-    explicit Renderer(SDL_Renderer* renderer, std::size_t cacheBudgetBytes = 256u << 20);
+    // `cacheBudgetBytes`: how much texture memory is kept for pictures not drawn lately;
+    // 0: the pixels of kScreensCached screens at the scale drawn, so that a room's views stay
+    // cached while the pictures of the rooms left behind go.
+    explicit Renderer(SDL_Renderer* renderer, std::size_t cacheBudgetBytes = 0);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     // Clears the whole output to black and draws `root` into the viewport's content area.
     // Does not present.
     void draw(Node& root, const Viewport& viewport);
+
+    static constexpr int kScreensCached = 12;
+    static std::size_t screensBudget(double scale);
 
     TextureCache& cache() { return cache_; }
     SDL_Renderer* sdl() const { return renderer_; }
@@ -54,6 +59,7 @@ class Renderer {
 
     SDL_Renderer* renderer_;
     TextureCache cache_;
+    bool budgetByScale_;
     Viewport viewport_;
     int variant_ = 1;
     SDL_Rect currentClip_{};

@@ -54,12 +54,51 @@ CachedTexture& TextureCache::lookup(bool& fresh) {
     return it->second;
 }
 
+namespace {
+// The picture file at the wanted variant, else at the nearest smaller one that exists, as
+// decoded.
+SDL_Surface* loadVariant(const std::string& file, int variant) {
+    for (int v : {4, 2, 1}) {
+        if (v > variant)
+            continue;
+        if (SDL_Surface* raw = IMG_Load((assetRoot() + variantName(file, v)).c_str()))
+            return raw;
+    }
+    return nullptr;
+}
+
+// A decoded opaque picture at w x h pixels in an opaque format (0 x 0: as it is), or null.
+// Takes the surface.
+SDL_Surface* opaqueAtSize(SDL_Surface* raw, int w, int h) {
+    if (w <= 0 || h <= 0 || (raw->w == w && raw->h == h))
+        return raw;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(raw);
+    SDL_Surface* out =
+        rgb ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888) : nullptr;
+    if (out && SDL_SoftStretchLinear(rgb, nullptr, out, nullptr) != 0) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    SDL_FreeSurface(rgb);
+    return out;
+}
+
+// Whether a decoded surface cannot hold transparency at all (a JPEG does not).
+bool opaqueFormat(SDL_Surface* s) {
+    return s->format->Amask == 0 && !s->format->palette && !SDL_HasColorKey(s);
+}
+} // namespace
+
 void TextureCache::store(CachedTexture& entry, SDL_Surface* surface) {
     if (!surface)
         return;
-    entry.opaque = isOpaque(surface);
+    // A surface without an alpha channel (a decoded JPEG) is opaque by its format: it needs
+    // neither the scan nor the conversion.
+    entry.opaque = opaqueFormat(surface) || isOpaque(surface);
     SDL_Surface* upload = surface;
-    if (entry.opaque) // opaque pictures copy without blending, much faster in software
+    // Opaque pictures copy without blending, much faster in software.
+    if (entry.opaque && surface->format->Amask)
         upload = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
     entry.tex = SDL_CreateTextureFromSurface(renderer_, upload ? upload : surface);
     if (upload && upload != surface)
@@ -132,11 +171,19 @@ void TextureCache::pictureKey(const PictureRequest& r, bool sized) {
 }
 
 SDL_Surface* TextureCache::makePicture(const PictureRequest& r, bool sized) {
-    SDL_Surface* s = loadPicture(*r.file, r.variant);
-    if (!s) {
+    SDL_Surface* raw = loadVariant(*r.file, r.variant);
+    if (!raw) {
         reportMissingPicture(*r.file);
         return nullptr;
     }
+    // A plain opaque picture goes up as decoded (or scaled once): no passes for effects or
+    // transparency, so that it costs what decoding and uploading it cost.
+    if (!isComposite(r.blend) && r.exposure == 0 && r.maskKind == Kind::Rect && opaqueFormat(raw))
+        return opaqueAtSize(raw, sized ? r.drawW : 0, sized ? r.drawH : 0);
+    SDL_Surface* s = toArgb(raw);
+    SDL_FreeSurface(raw);
+    if (!s)
+        return nullptr;
     if (isComposite(r.blend)) {
         SDL_Surface* lower = nullptr;
         if (hasSecond(r)) {

@@ -68,6 +68,8 @@ class TextureCache {
     void endFrame();
     void clear();
     const CacheStats& stats() const { return stats_; }
+    std::size_t budget() const { return budget_; }
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
 
   private:
     CachedTexture& lookup(bool& fresh);

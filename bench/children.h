@@ -1,0 +1,40 @@
+#pragma once
+// Measurements that need a process of their own: start-up (from the process's start to its
+// first main-menu frame) and peak resident memory. The benchmark program runs itself as the
+// child, with --child=NAME.
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct ChildArgs {
+    std::string mode; // startup-game, startup-floor, memory-walk
+    double scale = 1;
+    std::string assetRoot;
+    std::string dataDir;
+    std::string scriptsDir;
+    std::string pictures;   // startup-floor: the menu's pictures, one "x y w h path" a line
+    std::vector<int> rooms; // memory-walk
+    int markerFd = -1;      // startup: one byte is written here once the frame is presented
+};
+
+// Runs the child mode; returns its exit code.
+int runChildMode(const ChildArgs& a);
+
+struct ChildRun {
+    int exitCode = -1;
+    double markerMs = -1; // from just before the spawn to the marker byte (-1: none came)
+    std::string out;      // its standard output
+};
+
+// Spawns this program with `args` (and the environment plus `env`), a pipe for the marker
+// and one for standard output, and waits for it.
+ChildRun spawnSelf(const std::vector<std::string>& args,
+                   const std::map<std::string, std::string>& env, bool withMarker);
+
+// The arguments that make a child of `a`.
+std::vector<std::string> childArgv(const ChildArgs& a);
+
+} // namespace bench
