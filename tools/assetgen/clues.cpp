@@ -278,12 +278,10 @@ void readPlaces(Clue& c, std::string& rest) {
         }
         Place p;
         p.box = box;
+        // "above the panel spot (x ...)": the points may be the spot's own, which only the
+        // view knows (it then draws nothing there).
         std::string l0 = lower(trim(before));
         p.namesSpot = l0.size() >= 4 && l0.compare(l0.size() - 4, 4, "spot") == 0;
-        if (p.namesSpot) { // the points only say where that spot is: nothing stands there
-            c.places.push_back(p);
-            continue;
-        }
         p.tag = headOf(thingAfter ? after : before);
         std::string seg = t.substr(segStart, segEnd - segStart);
         p.quotes = quotesIn(seg);
@@ -723,7 +721,7 @@ void drawPlace(Canvas& c, const Place& p, bool onSpot) {
         c.text(text, pl.cx(), pl.cy(), size, colour::ink, Align::Centre, true);
         return pl;
     };
-    if (p.namesSpot)
+    if (onSpot && p.namesSpot)
         return;
     if (onSpot) {
         // The spot marks the place; add what the player must read there: its number beside

@@ -43,7 +43,7 @@ struct Place {
     std::string tag;                 // what it is: "wooden sign", "2", "keypad"
     std::vector<std::string> quotes; // its writing
     bool writingAbove = false;       // the writing sits just above it
-    bool namesSpot = false;          // the points are a spot's ("above the panel spot (x ...)")
+    bool namesSpot = false;          // the points may be a spot's ("above the panel spot (x ...)")
 };
 
 struct ClueClock {

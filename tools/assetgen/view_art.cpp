@@ -727,7 +727,7 @@ void drawView(Canvas& c, const Picture& p) {
                 for (std::size_t i = 0; i < spots.size(); ++i)
                     if (overlapArea(pl.box, spots[i].zone) > 0)
                         things[i].kind = ThingKind::None;
-            if (!onSpot && !pl.namesSpot) {
+            if (!onSpot) {
                 taken.push_back(pl.box);
                 obstacles.push_back(pl.box.inset(-3));
             }
@@ -746,6 +746,10 @@ void drawView(Canvas& c, const Picture& p) {
     }
     if (!anywhere.empty())
         taken.push_back(Box::around(160, bannerY(spots), 250, 30));
+    // Where a drag-sort room's objects land (a row at y 110), the wall stays bare.
+    if (std::any_of(spots.begin(), spots.end(),
+                    [](const Spot& s) { return s.hints.front().rfind("drop", 0) == 0; }))
+        taken.push_back({10, 78, 300, 64});
     furnish(c, rng, pal, taken);
 
     for (auto& clue : clues) {

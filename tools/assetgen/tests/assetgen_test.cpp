@@ -72,6 +72,77 @@ TEST(ClueReading, FindsWhatTheDescriptionNames) {
     EXPECT_TRUE(plain.quotes.empty() && !plain.hasFigure());
 }
 
+TEST(ClueReading, ThingsAtPlacesAreTakenOutOfTheRest) {
+    Clue lamps = parseClue(
+        "four small lamps, each with a tiny number plate: 1 in the ceiling at the top (x 120-185, "
+        "y 0-30), 2 on the left wall (x 15-70, y 175-200), 3 low on the left (x 35-145, y "
+        "295-330) and 4 on the floor before the door (x 130-180, y 315-350); on the door a note: "
+        "\"Only 4 may shine\"");
+    ASSERT_EQ(lamps.places.size(), 4u);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(lamps.places[k].tag, std::to_string(k + 1));
+    EXPECT_DOUBLE_EQ(lamps.places[3].box.x, 130);
+    EXPECT_DOUBLE_EQ(lamps.places[3].box.h, 35);
+    EXPECT_EQ(lamps.quotes, std::vector<std::string>{"Only 4 may shine"});
+    EXPECT_EQ(lamps.rest.find("(x"), std::string::npos);
+
+    Clue keypad = parseClue("a small keypad box on the wall (x 80-135, y 135-180) with the "
+                            "number \"86\" scratched into the plaster just above it");
+    ASSERT_EQ(keypad.places.size(), 1u);
+    EXPECT_EQ(keypad.places[0].quotes, std::vector<std::string>{"86"});
+    EXPECT_TRUE(keypad.places[0].writingAbove);
+    EXPECT_FALSE(keypad.hasPosterContent());
+
+    Clue stapler = parseClue("on the desk, right of the panel spot (x 180-300, y 250-330), a "
+                             "large office stapler with \"STAPLER\" printed along its side");
+    ASSERT_EQ(stapler.places.size(), 1u);
+    EXPECT_EQ(stapler.places[0].tag, "large office stapler");
+    EXPECT_EQ(stapler.places[0].quotes, std::vector<std::string>{"STAPLER"});
+
+    Clue clock = parseClue("a round wall clock centred at (209, 106), radius about 28, with "
+                           "twelve hour marks and the numbers 12, 3, 6 and 9 but no hands; a "
+                           "door at the left (x 65-155, y 75-300)");
+    ASSERT_TRUE(clock.clock && clock.door);
+    EXPECT_DOUBLE_EQ(clock.clock->centre.x, 209);
+    EXPECT_DOUBLE_EQ(clock.clock->radius, 28);
+    EXPECT_EQ(clock.clock->numbers, (std::vector<std::string>{"12", "3", "6", "9"}));
+    EXPECT_DOUBLE_EQ(clock.door->w, 90);
+    EXPECT_FALSE(clock.hasPosterContent());
+
+    Clue drawing = parseClue("a framed drawing above the panel spot (x 20-75, y 180-230) of "
+                             "three objects in a row, left to right: a bed drawn dark, a book "
+                             "drawn bright and a pen drawn bright");
+    ASSERT_EQ(drawing.places.size(), 1u);
+    EXPECT_TRUE(drawing.places[0].namesSpot);
+    ASSERT_EQ(drawing.things.size(), 3u);
+    EXPECT_EQ(drawing.things[0].light, -1);
+    EXPECT_EQ(drawing.things[2].name, "pen");
+    EXPECT_EQ(drawing.things[2].light, 1);
+}
+
+TEST(ClueReading, ListsOfColoursKeepTheirLabels) {
+    Clue bands = parseClue("a rainbow over a wall of seven labelled bands, top to bottom RED, "
+                           "ORANGE, YELLOW, GREEN, BLUE, a band left blank and labelled only "
+                           "\"I _ _ _ _ _\", VIOLET");
+    ASSERT_EQ(bands.swatches.size(), 7u);
+    EXPECT_TRUE(bands.stripes && bands.horizontal);
+    EXPECT_EQ(bands.swatches[0].label, "RED");
+    EXPECT_FALSE(bands.swatches[5].coloured);
+    EXPECT_EQ(bands.swatches[5].label, "I _ _ _ _ _");
+
+    Clue bottles = parseClue("a row of bottles of different colours, each with a number on its "
+                             "label: green 3, blue 8, red 6, yellow 2");
+    ASSERT_EQ(bottles.swatches.size(), 4u);
+    EXPECT_EQ(bottles.swatches[1].label, "8");
+    EXPECT_GT(bottles.swatches[1].colour.b, 0.8);
+
+    Clue balls = parseClue("the snooker table seen close: exactly four red balls left on the "
+                           "cloth");
+    EXPECT_EQ(balls.balls, 4);
+    EXPECT_TRUE(balls.onCloth);
+    EXPECT_GT(balls.ballColour.r, 0.8);
+}
+
 TEST(Names, ReadableFromFileNames) {
     const std::pair<const char*, const char*> cases[] = {
         {"assets/rooms/room56/hearing_aid.png", "hearing aid"},
