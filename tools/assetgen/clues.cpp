@@ -291,6 +291,13 @@ void readPlaces(Clue& c, std::string& rest) {
             c.door = box;
             continue;
         }
+        if (!p.tag.empty() && std::isdigit(static_cast<unsigned char>(p.tag[0]))) {
+            // Numbered places are the things the sentence began with ("four small lamps,
+            // each with a number plate: 1 in the ceiling (x ...), 2 ...").
+            std::string head = headOf(t.substr(0, t.find(':')));
+            if (hasIcon(head))
+                p.kind = head;
+        }
         c.places.push_back(p);
     }
     static const std::regex clock(
@@ -705,7 +712,7 @@ void drawCluePoster(Canvas& c, const Box& box, const Clue& clue) {
     drawClue(c, box.inset(std::min(box.w, box.h) * 0.08), clue, colour::ink);
 }
 
-void drawPlace(Canvas& c, const Place& p, bool onSpot) {
+void drawPlace(Canvas& c, const Place& p, bool onSpot, bool withIcon) {
     const Box& b = p.box;
     std::string writing;
     for (auto& q : p.quotes)
@@ -731,9 +738,9 @@ void drawPlace(Canvas& c, const Place& p, bool onSpot) {
         if (!writing.empty()) {
             double y = p.writingAbove ? b.y - 9 : std::min(b.bottom(), 360.0) - 10;
             plate(writing, {std::clamp(b.cx(), 40.0, 280.0), std::clamp(y, 9.0, 350.0)}, 11);
-        } else if (!number && hasIcon(p.tag)) {
+        } else if (withIcon && hasIcon(p.iconName())) {
             double m = std::min({b.w, b.h, 44.0}) * 0.8;
-            drawIcon(c, Box::around(b.cx(), b.cy() + 3, m, m), p.tag);
+            drawIcon(c, Box::around(b.cx(), b.cy() + 3, m, m), p.iconName());
         }
         return;
     }

@@ -40,10 +40,12 @@ struct ClueThing {
 // A thing the room puts at a place of the view (content points).
 struct Place {
     Box box;
-    std::string tag;                 // what it is: "wooden sign", "2", "keypad"
+    std::string tag;  // what it is: "wooden sign", "2", "keypad"
+    std::string kind; // for numbered places, what they are ("four small lamps: 1 at ...")
     std::vector<std::string> quotes; // its writing
     bool writingAbove = false;       // the writing sits just above it
-    bool namesSpot = false;          // the points may be a spot's ("above the panel spot (x ...)")
+    std::string iconName() const { return kind.empty() ? tag : kind; }
+    bool namesSpot = false; // the points may be a spot's ("above the panel spot (x ...)")
 };
 
 struct ClueClock {
@@ -91,7 +93,7 @@ void drawCluePoster(Canvas& c, const Box& box, const Clue& clue);
 void posterSize(const Clue& clue, double& w, double& h);
 // A thing the room placed on a view: a plate with its writing, or only the writing (and its
 // number) where a spot already marks the place.
-void drawPlace(Canvas& c, const Place& p, bool onSpot);
+void drawPlace(Canvas& c, const Place& p, bool onSpot, bool withIcon = true);
 void drawClueClock(Canvas& c, const ClueClock& k);
 
 } // namespace assetgen

@@ -196,6 +196,8 @@ void bulb(Canvas& c, const std::string& name) {
         }
         c.circle(50, 40, 30, highlight.withAlpha(0.35));
     }
+    if (!on) // an outline, so an unlit bulb reads on a pale wall
+        c.circle(50, 40, 27, darkSteel);
     c.circle(50, 40, 24, on ? highlight : Rgba{0.82, 0.84, 0.86});
     c.polygon({{38, 56}, {62, 56}, {58, 70}, {42, 70}}, on ? highlight : Rgba{0.82, 0.84, 0.86});
     c.rect({40, 70, 20, 16}, darkSteel);

@@ -703,6 +703,7 @@ void drawView(Canvas& c, const Picture& p) {
     struct Placed {
         const Place* place;
         bool onSpot;
+        bool withIcon = true; // false where a panel or keypad already shows what is there
     };
     std::vector<Placed> placed;
     for (auto& clue : clues) {
@@ -721,12 +722,18 @@ void drawView(Canvas& c, const Picture& p) {
                 double both = overlapArea(pl.box, s.zone);
                 return both > 0.4 * std::min(pl.box.w * pl.box.h, s.zone.w * s.zone.h);
             });
-            placed.push_back({&pl, onSpot});
-            // What stands there replaces the spot's own sign of it.
-            if (onSpot && !pl.namesSpot && pl.quotes.empty() && hasIcon(pl.tag))
-                for (std::size_t i = 0; i < spots.size(); ++i)
-                    if (overlapArea(pl.box, spots[i].zone) > 0)
+            Placed here{&pl, onSpot};
+            // What stands there replaces the spot's own sign of it, but for a panel or keypad.
+            if (onSpot && !pl.namesSpot && pl.quotes.empty() && hasIcon(pl.iconName()))
+                for (std::size_t i = 0; i < spots.size(); ++i) {
+                    if (overlapArea(pl.box, spots[i].zone) <= 0)
+                        continue;
+                    if (things[i].kind == ThingKind::Panel || things[i].kind == ThingKind::Keypad)
+                        here.withIcon = false;
+                    else
                         things[i].kind = ThingKind::None;
+                }
+            placed.push_back(here);
             if (!onSpot) {
                 taken.push_back(pl.box);
                 obstacles.push_back(pl.box.inset(-3));
@@ -770,7 +777,7 @@ void drawView(Canvas& c, const Picture& p) {
         drawSpotFrame(c, s);
     for (auto& pl : placed) // writing over a spot stays readable above its frame
         if (pl.onSpot)
-            drawPlace(c, *pl.place, true);
+            drawPlace(c, *pl.place, true, pl.withIcon);
     for (auto& s : spots)
         drawSpotLabel(c, s);
     drawBanners(c, anywhere, spots);
