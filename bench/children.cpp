@@ -37,6 +37,26 @@ void signalMarker(int fd) {
     }
 }
 
+// Points a start-up child reaches, with the time since its spawn; printed as it ends.
+std::string& phaseLog() {
+    static std::string log;
+    return log;
+}
+double spawnedAt = -1;
+void phase(const char* name) {
+    if (spawnedAt < 0)
+        return;
+    char line[96];
+    std::snprintf(line, sizeof line, "phase %s %.3f\n", name, nowMs() - spawnedAt);
+    phaseLog() += line;
+}
+[[noreturn]] void endStartup(int markerFd) {
+    signalMarker(markerFd);
+    const std::string& log = phaseLog();
+    (void)!::write(STDOUT_FILENO, log.data(), log.size());
+    std::_Exit(0);
+}
+
 // The game's own start, as `main` starts the desktop game; the first presented frame of the
 // menu writes the marker and ends the process at once.
 int startupGame(const ChildArgs& a) {
@@ -46,14 +66,16 @@ int startupGame(const ChildArgs& a) {
     d.platformName = "Desktop";
     d.windowScale = a.scale;
     d.startGame = [] {
+        phase("sdl"); // SDL, the window, the renderer, the mixer and the engine are up
         game::registerScenes(eng::engine().scenes());
         game::startUp();
+        phase("menu"); // the menu is built, its sounds loaded
     };
     const int fd = a.markerFd;
     d.onPresented = [fd](const eng::DesktopFrame&) {
         if (eng::engine().scenes().currentName() == "menu") {
-            signalMarker(fd);
-            std::_Exit(0);
+            phase("frame");
+            endStartup(fd);
         }
     };
     return eng::runDesktop(d);
@@ -94,6 +116,7 @@ int startupFloor(const ChildArgs& a) {
         r = SDL_CreateRenderer(win, -1, 0);
     if (!r)
         return 1;
+    phase("sdl");
     for (auto& p : pics) {
         SDL_Surface* s = IMG_Load(p.path.c_str());
         if (!s)
@@ -103,8 +126,8 @@ int startupFloor(const ChildArgs& a) {
         SDL_RenderCopy(r, t, nullptr, &p.dst);
     }
     SDL_RenderPresent(r);
-    signalMarker(a.markerFd);
-    std::_Exit(0);
+    phase("frame");
+    endStartup(a.markerFd);
 }
 
 // Every room's walk one after another with every frame drawn; prints the peak resident
@@ -158,6 +181,8 @@ int memoryWalk(const ChildArgs& a) {
 } // namespace
 
 int runChildMode(const ChildArgs& a) {
+    spawnedAt = a.spawnedAt;
+    phase("main");
     if (a.mode == "startup-game")
         return startupGame(a);
     if (a.mode == "startup-floor")
@@ -184,6 +209,17 @@ std::vector<std::string> childArgv(const ChildArgs& a) {
     return v;
 }
 
+std::map<std::string, double> ChildRun::phases() const {
+    std::map<std::string, double> m;
+    std::istringstream in(out);
+    std::string word, name;
+    double ms = 0;
+    while (in >> word >> name >> ms)
+        if (word == "phase")
+            m[name] = ms;
+    return m;
+}
+
 ChildRun spawnSelf(const std::vector<std::string>& args,
                    const std::map<std::string, std::string>& env, bool withMarker) {
     ChildRun run;
@@ -201,6 +237,7 @@ ChildRun spawnSelf(const std::vector<std::string>& args,
     constexpr int kMarkerFd = 3;
     if (withMarker)
         argStore.push_back("--marker-fd=" + std::to_string(kMarkerFd));
+    argStore.push_back(""); // the spawn time, filled in last
     std::vector<char*> argv;
     for (auto& s : argStore)
         argv.push_back(s.data());
@@ -227,6 +264,10 @@ ChildRun spawnSelf(const std::vector<std::string>& args,
 
     pid_t pid = -1;
     const double t0 = nowMs();
+    char spawned[64];
+    std::snprintf(spawned, sizeof spawned, "--spawned-at=%.3f", t0);
+    argStore.back() = spawned;
+    argv[argStore.size() - 1] = argStore.back().data();
     const int err = posix_spawn(&pid, "/proc/self/exe", &fa, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&fa);
     close(outPipe[1]);

@@ -18,6 +18,7 @@ struct ChildArgs {
     std::string pictures;   // startup-floor: the menu's pictures, one "x y w h path" a line
     std::vector<int> rooms; // memory-walk
     int markerFd = -1;      // startup: one byte is written here once the frame is presented
+    double spawnedAt = -1;  // startup: the parent's clock (ms) just before the spawn
 };
 
 // Runs the child mode; returns its exit code.
@@ -27,6 +28,9 @@ struct ChildRun {
     int exitCode = -1;
     double markerMs = -1; // from just before the spawn to the marker byte (-1: none came)
     std::string out;      // its standard output
+    // Start-up children print "phase NAME MS" lines: when they reached a point, in ms
+    // after the spawn.
+    std::map<std::string, double> phases() const;
 };
 
 // Spawns this program with `args` (and the environment plus `env`), a pipe for the marker

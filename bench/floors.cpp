@@ -87,6 +87,43 @@ std::string variantPath(const std::string& file, int variant) {
     return eng::assetRoot() + file;
 }
 
+double touchFloorMs(SDL_Renderer* r, const std::vector<Placement>& pictures,
+                    const std::set<std::string>& fresh, int variant) {
+    const std::vector<std::string> files = distinctFiles(pictures);
+    std::vector<std::string> paths;
+    for (auto& f : files)
+        paths.push_back(variantPath(f, variant));
+    std::vector<std::size_t> slot;
+    for (auto& p : pictures)
+        slot.push_back(static_cast<std::size_t>(std::find(files.begin(), files.end(), p.file) -
+                                                files.begin()));
+    std::vector<SDL_Texture*> textures(files.size(), nullptr);
+    auto make = [&](std::size_t i) {
+        if (SDL_Surface* s = IMG_Load(paths[i].c_str())) {
+            textures[i] = SDL_CreateTextureFromSurface(r, s);
+            SDL_FreeSurface(s);
+        }
+    };
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (!fresh.count(files[i]))
+            make(i);
+
+    const Uint64 start = SDL_GetPerformanceCounter();
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (fresh.count(files[i]))
+            make(i);
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (SDL_Texture* t = textures[slot[i]])
+            copy(r, t, pictures[i].dst, pictures[i].angle);
+    SDL_RenderPresent(r);
+    const Uint64 end = SDL_GetPerformanceCounter();
+
+    for (SDL_Texture* t : textures)
+        if (t)
+            SDL_DestroyTexture(t);
+    return double(end - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
+}
+
 double durableSaveFloorMs(const std::string& folder) {
     std::string text;
     {

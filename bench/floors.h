@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <set>
+
 #include <string>
 #include <vector>
 
@@ -26,6 +28,12 @@ std::vector<std::string> distinctFiles(const std::vector<Placement>& pictures);
 // SDL_CreateTextureFromSurface, one SDL_RenderCopy per placement, SDL_RenderPresent.
 // Returns the milliseconds of that; the textures are released afterwards, untimed.
 double coldPictureFloorMs(SDL_Renderer* r, const std::vector<Placement>& pictures, int variant);
+
+// A touch's own floor: the pictures it newly shows (`fresh` files) loaded and made textures
+// as above, every placement copied once (the others from textures made beforehand, untimed),
+// and a present.
+double touchFloorMs(SDL_Renderer* r, const std::vector<Placement>& pictures,
+                    const std::set<std::string>& fresh, int variant);
 
 // Writing the settings file of `folder` as the game must: a temporary file written and
 // flushed to disk, renamed over the old one, the folder flushed. Returns the milliseconds.

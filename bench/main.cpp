@@ -17,7 +17,9 @@
 #include "bench/summary.h"
 #include "bench/walks.h"
 #include "engine/assets.h"
+#include "engine/services/file_json_store.h"
 #include "runner/state.h"
+#include "shell/gamesettings.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -28,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -45,7 +48,10 @@ struct Config {
     int startupRuns = 7;
     int walkRuns = 5;
     bool touchLog = false; // print every input's time of the last walk of each room
-    std::string workDir;   // scratch: settings folders, the menu's picture list
+    std::string workDir;   // scratch on disk: the menu's picture list, settings on disk
+    // Settings folders on a memory file system where there is one, so that timings are the
+    // game's own work and not the disk's; the durable save is measured on disk by itself.
+    std::string memDir;
 };
 
 std::vector<int> numberList(const std::string& s) {
@@ -83,9 +89,8 @@ std::map<std::pair<int, int>, double>& entryFloors() {
 
 void roomEntry(benchmark::State& st, const Config& cfg, const EntryPlan& plan, int scale) {
     Frame frame(scale);
-    const std::string data = cfg.workDir + "/entry";
-    const bool advance = plan.how.rfind("advance", 0) == 0;
-    std::vector<double> figures, pictureFloors, saveFloors, floors;
+    const std::string data = cfg.memDir + "/entry";
+    std::vector<double> figures, floors;
     // The pictures of the room's first frame, found once.
     std::vector<Placement> placed;
     {
@@ -122,54 +127,56 @@ void roomEntry(benchmark::State& st, const Config& cfg, const EntryPlan& plan, i
             st.SkipWithError(("the entry led to " + s.scene()).c_str());
             break;
         }
-        // The advance saves the settings as it must, durably: that write is part of the
-        // floor too.
-        const double saveFloor = advance ? durableSaveFloorMs(data) : 0;
         figures.push_back(t1 - t0);
-        pictureFloors.push_back(pictureFloor);
-        saveFloors.push_back(saveFloor);
-        floors.push_back(pictureFloor + saveFloor);
+        floors.push_back(pictureFloor);
         st.SetIterationTime((t1 - t0) / 1000);
     }
     settleCounters(st, figures, floors);
-    entryFloors()[{plan.room, scale}] = median(pictureFloors);
+    entryFloors()[{plan.room, scale}] = median(floors);
     Figure f;
     f.what = "room entry " + std::to_string(plan.room) + " " + scaleName(scale);
     f.value = median(figures);
     f.floor = median(floors);
     f.limit = 1.25;
     f.unit = "ms";
-    char note[200];
-    if (advance)
-        std::snprintf(note, sizeof note,
-                      "%s, %zu pictures %.2f ms + durable save %.2f ms (pictures alone: %.2fx)",
-                      plan.how.c_str(), pictures, median(pictureFloors), median(saveFloors),
-                      f.value / std::max(1e-9, median(pictureFloors)));
-    else
-        std::snprintf(note, sizeof note, "%s, %zu pictures", plan.how.c_str(), pictures);
-    f.note = note;
+    f.note = plan.how + ", " + std::to_string(pictures) + " pictures";
     record("entry/" + std::to_string(plan.room) + "/" + std::to_string(scale), f);
 }
 
 // ---- worst touch ----
 
+const std::string& pictureFile(const eng::Node& n) {
+    static const std::string none;
+    if (n.kind == eng::Kind::Image)
+        return n.file;
+    return n.pictureFill ? n.pictureFill->file : none;
+}
+
 void worstTouch(benchmark::State& st, const Config& cfg, const RoomWalk& walk, int scale) {
     Frame frame(scale);
-    const std::string data = cfg.workDir + "/touch";
+    const std::string data = cfg.memDir + "/touch";
     const std::string room = sceneOf(walk.room);
-    std::vector<double> worsts, floors;
+    std::vector<double> worsts, floors, ownFloors;
     int worstLine = 0;
+    std::size_t worstFresh = 0;
     std::string offTrack;
     std::ostringstream log;
     for (auto _ : st) {
         log.str("");
         GameSession s(data);
         frame.renderer().cache().clear();
-        double worst = 0, floor = 0;
+        double worst = 0, floor = 0, ownFloor = 0;
+        std::size_t freshCount = 0;
         int line = 0;
         bool entered = false, left = false;
         PlayHooks hooks;
         hooks.frame = &frame;
+        std::set<std::string> before; // picture files on screen before the input
+        hooks.beforeInput = [&](const runner::Command&) {
+            before.clear();
+            for (auto& v : runner::visibleObjects(s.engine()))
+                before.insert(pictureFile(*v.node));
+        };
         hooks.onInput = [&](const runner::Command& c, double ms) {
             if (left || !entered)
                 return;
@@ -178,9 +185,30 @@ void worstTouch(benchmark::State& st, const Config& cfg, const RoomWalk& walk, i
                 return;
             }
             log << "  " << walk.path << ":" << c.line << " " << runner::printCommand(c) << "  "
-                << ms << " ms\n";
-            if (ms > worst)
+                << ms << " ms";
+            if (cfg.touchLog) {
+                std::string shown;
+                for (auto& v : runner::visibleObjects(s.engine())) {
+                    const std::string name = runner::pictureName(*v.node);
+                    if (!name.empty() && !before.count(pictureFile(*v.node)) &&
+                        shown.find(name) == std::string::npos)
+                        shown += " " + name;
+                }
+                if (!shown.empty())
+                    log << "  newly shown:" << shown;
+            }
+            log << "\n";
+            if (ms > worst) {
                 worst = ms, line = c.line;
+                // The slowest touch's own floor: what it newly shows, loaded.
+                const auto placed = picturesOf(runner::visibleObjects(s.engine()), scale);
+                std::set<std::string> fresh;
+                for (auto& p : placed)
+                    if (!before.count(p.file))
+                        fresh.insert(p.file);
+                ownFloor = touchFloorMs(frame.sdl(), placed, fresh, frame.variant());
+                freshCount = fresh.size();
+            }
         };
         hooks.onFailure = [&](const runner::Command& c, const std::string& why) {
             if (offTrack.empty())
@@ -197,7 +225,9 @@ void worstTouch(benchmark::State& st, const Config& cfg, const RoomWalk& walk, i
         }
         worsts.push_back(worst);
         floors.push_back(floor);
+        ownFloors.push_back(ownFloor);
         worstLine = line;
+        worstFresh = freshCount;
         st.SetIterationTime(worst / 1000);
     }
     // The room's entry floor as the room-entry benchmark measured it, when it ran.
@@ -214,8 +244,13 @@ void worstTouch(benchmark::State& st, const Config& cfg, const RoomWalk& walk, i
     f.floor = median(floors);
     f.limit = 1.25;
     f.unit = "ms";
-    f.note =
-        "floor: the room's entry floor; slowest: walkthrough line " + std::to_string(worstLine);
+    char note[200];
+    std::snprintf(note, sizeof note,
+                  "floor: the room's entry floor; slowest: line %d, %zu pictures newly shown, "
+                  "its own floor %.2f ms (%.2fx)",
+                  worstLine, worstFresh, median(ownFloors),
+                  f.value / std::max(1e-9, median(ownFloors)));
+    f.note = note;
     record("touch/" + std::to_string(walk.room) + "/" + std::to_string(scale), f);
 }
 
@@ -223,7 +258,7 @@ void worstTouch(benchmark::State& st, const Config& cfg, const RoomWalk& walk, i
 
 void frameCost(benchmark::State& st, const Config& cfg, const ScreenPlan& plan, int scale) {
     Frame frame(scale);
-    GameSession s(cfg.workDir + "/frame");
+    GameSession s(cfg.memDir + "/frame");
     for (auto& c : plan.before)
         play(s, c, {});
     frame.draw(s.engine());
@@ -261,7 +296,7 @@ const std::map<std::string, std::string> kNoDisplay{{"SDL_VIDEODRIVER", "dummy"}
 
 // The menu's first frame, as a list of its pictures for the floor's child.
 std::string menuPictureList(const Config& cfg, int scale) {
-    GameSession s(cfg.workDir + "/menu");
+    GameSession s(cfg.memDir + "/menu");
     const int variant = scale >= 4 ? 4 : scale >= 2 ? 2 : 1;
     const std::string path = cfg.workDir + "/menu-pictures-" + std::to_string(scale) + ".txt";
     std::ofstream out(path);
@@ -276,11 +311,12 @@ void startUp(benchmark::State& st, const Config& cfg, int scale) {
     game.mode = "startup-game";
     game.scale = scale;
     game.assetRoot = eng::assetRoot();
-    game.dataDir = cfg.workDir + "/startup";
+    game.dataDir = cfg.memDir + "/startup";
     ChildArgs floor = game;
     floor.mode = "startup-floor";
     floor.pictures = menuPictureList(cfg, scale);
     std::vector<double> figures, floors;
+    std::map<std::string, std::vector<double>> gamePhases, floorPhases;
     for (auto _ : st) {
         // A second start: the settings exist and ask for no rating prompt.
         fs::create_directories(game.dataDir);
@@ -295,8 +331,15 @@ void startUp(benchmark::State& st, const Config& cfg, int scale) {
         }
         figures.push_back(g.markerMs);
         floors.push_back(f.markerMs);
+        for (auto& [name, ms] : g.phases())
+            gamePhases[name].push_back(ms);
+        for (auto& [name, ms] : f.phases())
+            floorPhases[name].push_back(ms);
         st.SetIterationTime(g.markerMs / 1000);
     }
+    auto at = [](std::map<std::string, std::vector<double>>& m, const char* name) {
+        return median(m[name]);
+    };
     settleCounters(st, figures, floors);
     Figure f;
     f.what = "start-up " + scaleName(scale);
@@ -304,7 +347,14 @@ void startUp(benchmark::State& st, const Config& cfg, int scale) {
     f.floor = median(floors);
     f.limit = 1.5;
     f.unit = "ms";
-    f.note = "spawn to first menu frame, dummy video and audio drivers";
+    char note[240];
+    std::snprintf(note, sizeof note,
+                  "dummy video/audio drivers; ms after spawn: main %.1f/%.1f, SDL up %.1f/%.1f, "
+                  "menu built %.1f, frame %.1f/%.1f (game/floor)",
+                  at(gamePhases, "main"), at(floorPhases, "main"), at(gamePhases, "sdl"),
+                  at(floorPhases, "sdl"), at(gamePhases, "menu"), at(gamePhases, "frame"),
+                  at(floorPhases, "frame"));
+    f.note = note;
     record("startup/" + std::to_string(scale), f);
 }
 
@@ -315,7 +365,7 @@ void memory(benchmark::State& st, const Config& cfg, const RoomPlans& plans, int
     a.mode = "memory-walk";
     a.scale = scale;
     a.assetRoot = eng::assetRoot();
-    a.dataDir = cfg.workDir + "/memory";
+    a.dataDir = cfg.memDir + "/memory";
     a.scriptsDir = cfg.scriptsDir;
     a.rooms = plans.rooms;
     nlohmann::json j;
@@ -350,17 +400,16 @@ void memory(benchmark::State& st, const Config& cfg, const RoomPlans& plans, int
     record("memory/" + std::to_string(scale), f);
 }
 
-// The walk's settings folder on a memory file system where there is one: the figure is the
-// game's own work, not the disk's. The same walk with the folder on disk is given as context.
-std::string memoryFolder(const Config& cfg) {
+// A scratch folder on a memory file system beside `workDir`, else `workDir` itself.
+std::string memoryFolder(const std::string& workDir) {
     std::error_code ec;
     if (fs::is_directory("/dev/shm", ec)) {
-        const std::string d = "/dev/shm/" + fs::path(cfg.workDir).filename().string();
+        const std::string d = "/dev/shm/" + fs::path(workDir).filename().string();
         fs::create_directories(d, ec);
         if (!ec)
             return d;
     }
-    return cfg.workDir + "/walk-memory";
+    return workDir;
 }
 
 double walkOnce(const std::string& dataDir, const std::vector<runner::Command>& commands,
@@ -387,7 +436,7 @@ void headlessWalk(benchmark::State& st, const Config& cfg, const RoomPlans& plan
         walks.push_back(w);
     const auto commands = combinedWalk(walks);
     const long events = eventCount(commands);
-    const std::string inMemory = memoryFolder(cfg) + "/walk", onDisk = cfg.workDir + "/walk";
+    const std::string inMemory = cfg.memDir + "/walk", onDisk = cfg.workDir + "/walk";
     std::vector<double> times, diskTimes;
     std::vector<std::string> failures;
     for (auto _ : st) {
@@ -409,11 +458,41 @@ void headlessWalk(benchmark::State& st, const Config& cfg, const RoomPlans& plan
     f.strict = true;
     f.unit = "ms";
     char note[160];
-    std::snprintf(note, sizeof note,
-                  "%ld events, %.0f events/s; settings on /dev/shm (on disk: %.1f ms)", events,
-                  ms > 0 ? events / (ms / 1000) : 0.0, median(diskTimes));
+    std::snprintf(note, sizeof note, "%ld events, %.0f events/s; settings in %s (on disk: %.1f ms)",
+                  events, ms > 0 ? events / (ms / 1000) : 0.0, cfg.memDir.c_str(),
+                  median(diskTimes));
     f.note = note;
     record("walk", f);
+}
+
+// ---- the durable save ----
+
+// The settings store's save on disk against the bare durable write of the same bytes.
+void durableSave(benchmark::State& st, const Config& cfg) {
+    const std::string folder = cfg.workDir + "/save";
+    fs::create_directories(folder);
+    eng::FileJsonStore store(folder);
+    const nlohmann::json table = game::firstRunSettings();
+    store.save(game::kSettingsFile, table);
+    std::vector<double> figures, floors;
+    for (auto _ : st) {
+        const double t0 = nowMs();
+        store.save(game::kSettingsFile, table);
+        const double ms = nowMs() - t0;
+        floors.push_back(durableSaveFloorMs(folder));
+        figures.push_back(ms);
+        st.SetIterationTime(ms / 1000);
+    }
+    settleCounters(st, figures, floors);
+    Figure f;
+    f.what = "settings save on disk";
+    f.value = median(figures);
+    f.floor = median(floors);
+    f.limit = 1.25;
+    f.unit = "ms";
+    f.context = true;
+    f.note = "what the advance's save costs on this disk (the walks save in memory)";
+    record("save", f);
 }
 
 // ---- the program ----
@@ -481,6 +560,8 @@ int main(int argc, char** argv) {
             child.pictures = v;
         } else if (takeOption(a, "--marker-fd", v)) {
             child.markerFd = std::stoi(v);
+        } else if (takeOption(a, "--spawned-at", v)) {
+            child.spawnedAt = std::stod(v);
         } else {
             if (a.rfind("--benchmark_min_time", 0) == 0)
                 minTimeGiven = true;
@@ -507,6 +588,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     cfg.workDir = tmpl;
+    cfg.memDir = memoryFolder(cfg.workDir);
 
     std::vector<int> rooms = cfg.rooms.empty() ? existingRooms() : cfg.rooms;
     if (cfg.quick) {
@@ -522,7 +604,7 @@ int main(int argc, char** argv) {
     }
     eng::setAssetRoot(pictureRoot(cfg.assetRoot, cfg.standIns, variants, std::cout));
 
-    RoomPlans plans = makePlans(rooms, cfg.scriptsDir, cfg.workDir + "/plans");
+    RoomPlans plans = makePlans(rooms, cfg.scriptsDir, cfg.memDir + "/plans");
     if (cfg.quick) {
         std::vector<int> two;
         for (auto& [room, w] : plans.walks)
@@ -567,6 +649,10 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("save/settings", durableSave, std::cref(cfg))
+        ->UseManualTime()
+        ->Iterations(cfg.quick ? 3 : 25)
+        ->Unit(benchmark::kMillisecond);
     RegisterBenchmark("walk/headless", headlessWalk, std::cref(cfg), std::cref(plans))
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
@@ -576,6 +662,6 @@ int main(int argc, char** argv) {
     printSummary(std::cout);
     std::error_code ec;
     fs::remove_all(cfg.workDir, ec);
-    fs::remove_all("/dev/shm/" + fs::path(cfg.workDir).filename().string(), ec);
+    fs::remove_all(cfg.memDir, ec);
     return 0;
 }

@@ -102,6 +102,8 @@ void play(GameSession& s, const runner::Command& c, const PlayHooks& hooks) {
         return;
     }
     const bool input = isInput(c);
+    if (input && hooks.beforeInput)
+        hooks.beforeInput(c);
     const double t0 = nowMs();
     std::string failure;
     try {

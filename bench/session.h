@@ -66,6 +66,8 @@ bool isInput(const runner::Command& c);
 
 struct PlayHooks {
     Frame* frame = nullptr; // draw after each input and goto, and every frame of a wait
+    // Called before each input, outside the time measured.
+    std::function<void(const runner::Command&)> beforeInput;
     // Each input with the milliseconds from its start to its frame presented.
     std::function<void(const runner::Command&, double ms)> onInput;
     // A failed expectation (the walk went off its track).

@@ -61,13 +61,17 @@ int printSummary(std::ostream& out) {
         const Figure& f = t.figures.at(key);
         const bool ok = f.holds();
         failing += !ok;
-        std::string target = f.floor > 0
+        std::string target = f.context ? std::string("-")
+                             : f.floor > 0
                                  ? (f.strict ? "< " : "<= ") + num(f.limit) + "x"
                                  : (f.strict ? "< " : "<= ") + num(f.limit, "%g") + " " + f.unit;
         std::snprintf(line, sizeof line, "%-46s %12s %12s %7s %10s  %s%s%s\n", f.what.c_str(),
                       (num(f.value) + " " + f.unit).c_str(),
                       f.floor > 0 ? (num(f.floor) + " " + f.unit).c_str() : "-",
-                      f.floor > 0 ? num(f.ratio()).c_str() : "-", target.c_str(), ok ? "yes" : "NO",
+                      f.floor > 0 ? num(f.ratio()).c_str() : "-", target.c_str(),
+                      f.context ? "-"
+                      : ok      ? "yes"
+                                : "NO",
                       f.note.empty() ? "" : "   ", f.note.c_str());
         out << line;
     }

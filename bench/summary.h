@@ -8,13 +8,14 @@
 namespace bench {
 
 struct Figure {
-    std::string what;    // "room entry 52 @2x (advance from 51)"
-    double value = 0;    // measured, in `unit`
-    double floor = 0;    // 0: the figure has an absolute limit instead
-    double limit = 0;    // the target: a ratio to the floor, or an absolute bound in `unit`
-    std::string unit;    // "ms", "MB"
-    std::string note;    // context: what the floor covered, the events per second, ...
-    bool strict = false; // the figure must stay below the limit, not at or below it
+    std::string what;     // "room entry 52 @2x (advance from 51)"
+    double value = 0;     // measured, in `unit`
+    double floor = 0;     // 0: the figure has an absolute limit instead
+    double limit = 0;     // the target: a ratio to the floor, or an absolute bound in `unit`
+    std::string unit;     // "ms", "MB"
+    std::string note;     // context: what the floor covered, the events per second, ...
+    bool strict = false;  // the figure must stay below the limit, not at or below it
+    bool context = false; // shown for what it explains; it has no target of its own
 
     double ratio() const { return floor > 0 ? value / floor : 0; }
     bool holds() const;

@@ -35,6 +35,7 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::clear() {
+    dropDecoded();
     for (auto& [k, e] : entries_)
         if (e.tex) {
             SDL_DestroyTexture(e.tex);
@@ -170,20 +171,60 @@ void TextureCache::pictureKey(const PictureRequest& r, bool sized) {
     key_ += *r.file;
 }
 
-SDL_Surface* TextureCache::makePicture(const PictureRequest& r, bool sized) {
-    SDL_Surface* raw = loadVariant(*r.file, r.variant);
-    if (!raw) {
-        reportMissingPicture(*r.file);
-        return nullptr;
+SDL_Surface* TextureCache::reuseDecoded(const std::string& file, int variant) {
+    const std::string key = std::to_string(variant) + file;
+    for (auto it = decoded_.begin(); it != decoded_.end(); ++it)
+        if (it->first == key) {
+            decoded_.splice(decoded_.begin(), decoded_, it);
+            return SDL_DuplicateSurface(it->second);
+        }
+    return nullptr;
+}
+
+void TextureCache::keepDecoded(const std::string& file, int variant, SDL_Surface* argb) {
+    const std::size_t bytes = static_cast<std::size_t>(argb->pitch) * argb->h;
+    const std::size_t limit = budget_ / kDecodedShare;
+    if (bytes > limit)
+        return;
+    SDL_Surface* copy = SDL_DuplicateSurface(argb);
+    if (!copy)
+        return;
+    decoded_.emplace_front(std::to_string(variant) + file, copy);
+    decodedBytes_ += bytes;
+    while (decodedBytes_ > limit) {
+        SDL_Surface* old = decoded_.back().second;
+        decodedBytes_ -= static_cast<std::size_t>(old->pitch) * old->h;
+        SDL_FreeSurface(old);
+        decoded_.pop_back();
     }
-    // A plain opaque picture goes up as decoded (or scaled once): no passes for effects or
-    // transparency, so that it costs what decoding and uploading it cost.
-    if (!isComposite(r.blend) && r.exposure == 0 && r.maskKind == Kind::Rect && opaqueFormat(raw))
-        return opaqueAtSize(raw, sized ? r.drawW : 0, sized ? r.drawH : 0);
-    SDL_Surface* s = toArgb(raw);
-    SDL_FreeSurface(raw);
-    if (!s)
-        return nullptr;
+}
+
+void TextureCache::dropDecoded() {
+    for (auto& [key, surface] : decoded_)
+        SDL_FreeSurface(surface);
+    decoded_.clear();
+    decodedBytes_ = 0;
+}
+
+SDL_Surface* TextureCache::makePicture(const PictureRequest& r, bool sized) {
+    SDL_Surface* s = reuseDecoded(*r.file, r.variant);
+    if (!s) {
+        SDL_Surface* raw = loadVariant(*r.file, r.variant);
+        if (!raw) {
+            reportMissingPicture(*r.file);
+            return nullptr;
+        }
+        // A plain opaque picture goes up as decoded (or scaled once): no passes for effects
+        // or transparency, so that it costs what decoding and uploading it cost.
+        if (!isComposite(r.blend) && r.exposure == 0 && r.maskKind == Kind::Rect &&
+            opaqueFormat(raw))
+            return opaqueAtSize(raw, sized ? r.drawW : 0, sized ? r.drawH : 0);
+        s = toArgb(raw);
+        SDL_FreeSurface(raw);
+        if (!s)
+            return nullptr;
+        keepDecoded(*r.file, r.variant, s);
+    }
     if (isComposite(r.blend)) {
         SDL_Surface* lower = nullptr;
         if (hasSecond(r)) {

@@ -10,6 +10,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <list>
 #include <map>
 #include <set>
 #include <string>
@@ -77,6 +78,12 @@ class TextureCache {
     SDL_Surface* loadPicture(const std::string& file, int variant);
     void pictureKey(const PictureRequest& r, bool sized);
     SDL_Surface* makePicture(const PictureRequest& r, bool sized);
+    // A copy of the picture as lately decoded (ARGB), or null; and keeping one. Another size
+    // or effect of a picture just shown (an item's highlight, its close-up) then needs no
+    // second decoding. Bounded to kDecodedShare of the budget.
+    SDL_Surface* reuseDecoded(const std::string& file, int variant);
+    void keepDecoded(const std::string& file, int variant, SDL_Surface* argb);
+    void dropDecoded();
 
     struct Resizing {
         std::uint64_t lastFrame = 0;
@@ -91,7 +98,10 @@ class TextureCache {
     std::string key_; // scratch key, reused so that lookups do not allocate
     std::unordered_map<std::string, CachedTexture> entries_;
     std::map<int, TTF_Font*> fonts_;
-    std::unordered_map<std::string, Resizing> resizing_; // by picture key without the size
+    std::unordered_map<std::string, Resizing> resizing_;      // by picture key without the size
+    static constexpr std::size_t kDecodedShare = 6;           // a sixth of the budget
+    std::list<std::pair<std::string, SDL_Surface*>> decoded_; // latest first
+    std::size_t decodedBytes_ = 0;
     CacheStats stats_;
 };
 
