@@ -138,10 +138,11 @@ int main(int argc, char** argv) {
             }
         }
     };
+    // Every drawer is a thread of its own: its fonts close when it ends, before the font
+    // library does.
     std::vector<std::thread> threads;
-    for (int j = 1; j < o.jobs; ++j)
+    for (int j = 0; j < o.jobs; ++j)
         threads.emplace_back(work);
-    work();
     for (auto& t : threads)
         t.join();
 
