@@ -17,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace game {
 
@@ -107,11 +108,23 @@ struct Collector {
         for (auto& name : r.names())
             if (eng::Node* n = r.find(name); n && n->itemName && fileOf.count(name))
                 entry(fileOf[name]).label = *n->itemName;
+        // Views whose rows lead on are doors; a row that shows one opens the door.
+        std::set<std::string> doors;
+        for (auto& row : r.table())
+            if (hintOf(row) == "door")
+                doors.insert(row.on);
+        auto opensDoor = [&](const room::Row& row) {
+            return std::any_of(row.effects.begin(), row.effects.end(), [&](auto& e) {
+                return e.kind == room::EffectKind::Show && doors.count(e.target);
+            });
+        };
         for (auto& row : r.table()) {
             if (!fileOf.count(row.on))
                 continue;
             AssetEntry& e = entry(fileOf[row.on]);
             std::string hint = hintOf(row);
+            if (hint == "look" && opensDoor(row))
+                hint = "open door";
             if (hint == "door")
                 e.exitView = true;
             if (row.where.anywhere())

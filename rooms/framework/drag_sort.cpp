@@ -109,6 +109,8 @@ void handle(SortState& s, int k, const eng::TouchEvent& ev) {
 
 } // namespace
 
+std::string sideTag(Side side) { return side == Side::Left ? "sorts left" : "sorts right"; }
+
 std::vector<eng::NodePtr> draggableObjects(int room, const std::array<Piece, 4>& pieces,
                                            const Zones& z) {
     auto state = std::make_shared<SortState>();
@@ -122,6 +124,7 @@ std::vector<eng::NodePtr> draggableObjects(int room, const std::array<Piece, 4>&
         auto n = eng::newImage(folder + pieces[i].file, kPieceSize, kPieceSize, pieceX(k), kStartY);
         state->sides[i] = pieces[i].side;
         state->objects[i] = n;
+        n->tag = sideTag(pieces[i].side);
         n->addTouchHandler([state, k](eng::TouchEvent& ev) { handle(*state, k, ev); });
         out.push_back(n);
     }
@@ -154,6 +157,26 @@ void DragSortRoom::build() {
 
 std::vector<Row> DragSortRoom::rows() {
     return {{1, exitView_, anywhere, {}, sound, {advance()}}};
+}
+
+// The main view tells which object goes where, so the sorting can be read off the pictures.
+std::vector<std::pair<std::string, std::string>> DragSortRoom::clues() const {
+    std::string left, right;
+    for (int k = 1; k <= 4; ++k) {
+        eng::Node* n = find("object" + std::to_string(k));
+        if (!n)
+            continue;
+        std::string name = n->file.substr(n->file.find_last_of('/') + 1);
+        name = name.substr(0, name.find_last_of('.'));
+        std::string& side = n->tag == dragsort::sideTag(dragsort::Side::Left) ? left : right;
+        side += (side.empty() ? "" : ", ") + name;
+    }
+    eng::Node* main = find(mainView());
+    if (!main)
+        return {};
+    std::string file = main->file.substr(main->file.find_last_of('/') + 1);
+    return {{file, "a sign reading \"LEFT: " + (left.empty() ? "nothing" : left) +
+                       "\" and \"RIGHT: " + (right.empty() ? "nothing" : right) + "\""}};
 }
 
 std::vector<std::string> DragSortRoom::resetSet() {

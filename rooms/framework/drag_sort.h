@@ -39,6 +39,8 @@ inline double pieceX(int k) {
 // in order 1 to 4.
 std::vector<eng::NodePtr> draggableObjects(int room, const std::array<Piece, 4>& pieces,
                                            const Zones& zones);
+// The tag an object carries for its side.
+std::string sideTag(Side side);
 
 } // namespace game::dragsort
 
@@ -61,6 +63,7 @@ class DragSortRoom : public Room {
     DragSortRoom(int number, DragSortArt art);
     // Where objects are dropped (the pictures mark these zones).
     const dragsort::Zones& dropZones() const { return art_.zones; }
+    std::vector<std::pair<std::string, std::string>> clues() const override;
 
   protected:
     void build() override;

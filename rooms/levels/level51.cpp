@@ -11,6 +11,12 @@ class Level51 : public Room {
   public:
     Level51() : Room(51) {}
 
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"room_51_f.jpg",
+                 "a painting of two squares, left to right: blue, green, under the words "
+                 "\"the panel remembers\""}};
+    }
+
   protected:
     void build() override {
         addViews(level51art::getMainRoom());

@@ -13,6 +13,10 @@ class Level66 : public Room {
   public:
     Level66() : Room(66) {}
 
+    std::vector<std::pair<std::string, std::string>> clues() const override {
+        return {{"room_66_e.jpg", "a sticky note by the keypad reading \"CODE 2\""}};
+    }
+
   protected:
     void build() override {
         addViews(level66art::getMainRoom());
