@@ -146,6 +146,14 @@ int memoryWalk(const ChildArgs& a) {
     int failures = 0;
     PlayHooks hooks;
     hooks.frame = &frame;
+    // The pause a player makes before each input goes to the pictures not shown yet, as in
+    // the desktop loop: memory is measured with the cache as full as play makes it.
+    const double thinkMs = a.thinkMs;
+    hooks.beforeInput = [&](const runner::Command&) {
+        const double until = nowMs() + thinkMs;
+        frame.renderer().prefetch(s.engine().root(), frame.viewport(),
+                                  [until] { return nowMs() < until; });
+    };
     hooks.onFailure = [&](const runner::Command& c, const std::string&) {
         // The settings carry over from room to room in one walk (see the headless walk).
         failures += !isRebaseline(c) && c.name != "expect saved" && c.name != "expect setting";
@@ -200,6 +208,8 @@ std::vector<std::string> childArgv(const ChildArgs& a) {
         v.push_back("--scripts=" + a.scriptsDir);
     if (!a.pictures.empty())
         v.push_back("--pictures=" + a.pictures);
+    if (a.thinkMs > 0)
+        v.push_back("--think-ms=" + std::to_string(a.thinkMs));
     if (!a.rooms.empty()) {
         std::string list;
         for (int r : a.rooms)

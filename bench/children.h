@@ -17,6 +17,7 @@ struct ChildArgs {
     std::string scriptsDir;
     std::string pictures;   // startup-floor: the menu's pictures, one "x y w h path" a line
     std::vector<int> rooms; // memory-walk
+    double thinkMs = 0;     // memory-walk: the pause before each input, spent prefetching
     int markerFd = -1;      // startup: one byte is written here once the frame is presented
     double spawnedAt = -1;  // startup: the parent's clock (ms) just before the spawn
 };

@@ -48,7 +48,10 @@ struct Config {
     int startupRuns = 7;
     int walkRuns = 5;
     bool touchLog = false; // print every input's time of the last walk of each room
-    std::string workDir;   // scratch on disk: the menu's picture list, settings on disk
+    // A player's pause before each input, which the game spends making the pictures not
+    // shown yet, as the desktop loop does between frames (0: inputs back to back).
+    double thinkMs = 300;
+    std::string workDir; // scratch on disk: the menu's picture list, settings on disk
     // Settings folders on a memory file system where there is one, so that timings are the
     // game's own work and not the disk's; the durable save is measured on disk by itself.
     std::string memDir;
@@ -173,6 +176,11 @@ void worstTouch(benchmark::State& st, const Config& cfg, const RoomWalk& walk, i
         hooks.frame = &frame;
         std::set<std::string> before; // picture files on screen before the input
         hooks.beforeInput = [&](const runner::Command&) {
+            if (cfg.thinkMs > 0) {
+                const double until = nowMs() + cfg.thinkMs;
+                frame.renderer().prefetch(s.engine().root(), frame.viewport(),
+                                          [until] { return nowMs() < until; });
+            }
             before.clear();
             for (auto& v : runner::visibleObjects(s.engine()))
                 before.insert(pictureFile(*v.node));
@@ -246,9 +254,9 @@ void worstTouch(benchmark::State& st, const Config& cfg, const RoomWalk& walk, i
     f.unit = "ms";
     char note[200];
     std::snprintf(note, sizeof note,
-                  "floor: the room's entry floor; slowest: line %d, %zu pictures newly shown, "
-                  "its own floor %.2f ms (%.2fx)",
-                  worstLine, worstFresh, median(ownFloors),
+                  "floor: the room's entry floor; pause %.0f ms; slowest: line %d, %zu pictures "
+                  "newly shown, its own floor %.2f ms (%.2fx)",
+                  cfg.thinkMs, worstLine, worstFresh, median(ownFloors),
                   f.value / std::max(1e-9, median(ownFloors)));
     f.note = note;
     record("touch/" + std::to_string(walk.room) + "/" + std::to_string(scale), f);
@@ -368,6 +376,7 @@ void memory(benchmark::State& st, const Config& cfg, const RoomPlans& plans, int
     a.dataDir = cfg.memDir + "/memory";
     a.scriptsDir = cfg.scriptsDir;
     a.rooms = plans.rooms;
+    a.thinkMs = cfg.thinkMs;
     nlohmann::json j;
     for (auto _ : st) {
         const double t0 = nowMs();
@@ -509,9 +518,12 @@ void usage() {
     std::cout
         << "fiftyrooms_bench [--quick] [--rooms=51,52] [--scales=1,2,4] [--asset-root=DIR]\n"
            "                 [--scripts=DIR] [--startup-runs=N] [--walk-runs=N] [--touch-log]\n"
+           "                 [--think-ms=MS]\n"
            "                 [Google Benchmark options, e.g. --benchmark_filter=entry]\n"
            "--quick: the first two rooms with a walkthrough, scale 1 (2 for memory), few runs.\n"
-           "--touch-log: every input's time in the last walk of each room.\n";
+           "--touch-log: every input's time in the last walk of each room.\n"
+           "--think-ms: the pause before each input of a walk, spent making the pictures not\n"
+           "  shown yet (default 300; 0: inputs back to back).\n";
 }
 
 } // namespace
@@ -548,6 +560,9 @@ int main(int argc, char** argv) {
             cfg.startupRuns = std::max(1, std::stoi(v));
         } else if (takeOption(a, "--walk-runs", v)) {
             cfg.walkRuns = std::max(1, std::stoi(v));
+        } else if (takeOption(a, "--think-ms", v)) {
+            cfg.thinkMs = std::max(0.0, std::stod(v));
+            child.thinkMs = cfg.thinkMs;
         } else if (a == "--touch-log") {
             cfg.touchLog = true;
         } else if (takeOption(a, "--child", v)) {

@@ -25,6 +25,8 @@ std::string num(double v, const char* format = "%.2f") {
 } // namespace
 
 bool Figure::holds() const {
+    if (context)
+        return true;
     const double x = floor > 0 ? ratio() : value;
     return strict ? x < limit : x <= limit;
 }

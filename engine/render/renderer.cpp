@@ -60,11 +60,15 @@ std::size_t Renderer::screensBudget(double scale) {
     return static_cast<std::size_t>(kScreensCached * kContentW * kContentH * 4 * scale * scale);
 }
 
+void Renderer::useScale(double scale) {
+    variant_ = scale >= 4 ? 4 : scale >= 2 ? 2 : 1;
+    if (budgetByScale_)
+        cache_.setBudget(screensBudget(scale));
+}
+
 void Renderer::draw(Node& root, const Viewport& v) {
     viewport_ = v;
-    variant_ = v.scale >= 4 ? 4 : v.scale >= 2 ? 2 : 1;
-    if (budgetByScale_)
-        cache_.setBudget(screensBudget(v.scale));
+    useScale(v.scale);
     cache_.beginFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipSet_ = false;
@@ -80,6 +84,58 @@ void Renderer::draw(Node& root, const Viewport& v) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipSet_ = false;
     cache_.endFrame();
+}
+
+bool Renderer::pictureRequest(const Node& n, const Affine& toPixels, PictureRequest& r) const {
+    const Rect box = n.localBox();
+    const double sc = std::hypot(toPixels.a, toPixels.b);
+    r = PictureRequest{};
+    r.exposure = n.exposure;
+    r.variant = variant_;
+    r.drawW = roundPx((box.xmax - box.xmin) * sc);
+    r.drawH = roundPx((box.ymax - box.ymin) * sc);
+    if (n.kind == Kind::Image) {
+        r.file = &n.file;
+        r.blend = isComposite(n.blend) ? n.blend : Blend::Normal;
+    } else if (n.pictureFill &&
+               (n.kind == Kind::Rect || n.kind == Kind::RoundRect || n.kind == Kind::Circle)) {
+        r.file = &n.pictureFill->file;
+        r.file2 = &n.pictureFill->file2;
+        r.blend = isComposite(n.pictureFill->blend) ? n.pictureFill->blend : Blend::Normal;
+        r.maskKind = n.kind;
+        r.maskRadius = n.kind == Kind::RoundRect ? n.cornerRadius * sc : 0;
+    } else {
+        return false;
+    }
+    return r.drawW > 0 && r.drawH > 0;
+}
+
+bool Renderer::prefetch(Node& root, const Viewport& v, const std::function<bool()>& timeLeft) {
+    useScale(v.scale);
+    bool left = false;
+    prefetchNode(root, {v.scale, 0, 0, v.scale, v.offsetX, v.offsetY}, timeLeft, left);
+    return left;
+}
+
+// Depth first in drawing order; false once the time or the room is used up.
+bool Renderer::prefetchNode(Node& n, const Affine& parent, const std::function<bool()>& timeLeft,
+                            bool& left) {
+    const Affine t = n.kind == Kind::Scroll
+                         ? parent * Affine::translate(n.x - n.scrollX, n.y - n.scrollY)
+                         : parent * n.localTransform();
+    PictureRequest r;
+    if (pictureRequest(n, t, r) && !r.file->empty() && !cache_.has(r)) {
+        const std::size_t bytes = static_cast<std::size_t>(r.drawW) * r.drawH * 4;
+        if (!timeLeft() || cache_.stats().bytes + bytes > cache_.budget()) {
+            left = true;
+            return false;
+        }
+        cache_.picture(r);
+    }
+    for (const NodePtr& c : n.children())
+        if (!prefetchNode(*c, t, timeLeft, left))
+            return false;
+    return true;
 }
 
 void Renderer::setClip(const SDL_Rect& r) {
@@ -204,15 +260,8 @@ void Renderer::strokeBox(const Rect& box, double width, const State& s, SDL_Colo
 
 void Renderer::drawImage(Node& n, const State& s) {
     const Rect box = n.localBox();
-    const double sc = std::hypot(s.toPixels.a, s.toPixels.b);
     PictureRequest r;
-    r.file = &n.file;
-    r.blend = isComposite(n.blend) ? n.blend : Blend::Normal;
-    r.exposure = n.exposure;
-    r.variant = variant_;
-    r.drawW = roundPx((box.xmax - box.xmin) * sc);
-    r.drawH = roundPx((box.ymax - box.ymin) * sc);
-    if (r.drawW <= 0 || r.drawH <= 0)
+    if (!pictureRequest(n, s.toPixels, r))
         return;
     const CachedTexture& t = cache_.picture(r);
     if (!t.tex) {
@@ -250,17 +299,8 @@ void Renderer::drawShape(Node& n, const State& s) {
 
     if (n.pictureFill) {
         PictureRequest r;
-        r.file = &n.pictureFill->file;
-        r.file2 = &n.pictureFill->file2;
-        r.blend = isComposite(n.pictureFill->blend) ? n.pictureFill->blend : Blend::Normal;
-        r.exposure = n.exposure;
-        r.variant = variant_;
-        r.drawW = roundPx(bw);
-        r.drawH = roundPx(bh);
-        if (r.drawW <= 0 || r.drawH <= 0)
+        if (!pictureRequest(n, s.toPixels, r))
             return;
-        r.maskKind = n.kind;
-        r.maskRadius = radius;
         const CachedTexture& t = cache_.picture(r);
         if (!t.tex) {
             drawPlaceholder(n, s, n.pictureFill->file);

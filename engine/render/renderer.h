@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <optional>
 
 namespace eng {
@@ -15,8 +16,9 @@ namespace eng {
 class Renderer {
   public:
     // `cacheBudgetBytes`: how much texture memory is kept for pictures not drawn lately;
-    // 0: the pixels of kScreensCached screens at the scale drawn, so that a room's views stay
-    // cached while the pictures of the rooms left behind go.
+    // 0: the pixels of kScreensCached screens at the scale drawn, so that every picture of the
+    // largest room (about 13 screens' worth) stays cached while those of the rooms left
+    // behind go.
     explicit Renderer(SDL_Renderer* renderer, std::size_t cacheBudgetBytes = 0);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -25,7 +27,14 @@ class Renderer {
     // Does not present.
     void draw(Node& root, const Viewport& viewport);
 
-    static constexpr int kScreensCached = 12;
+    // Idle time between frames: makes the textures of the pictures in `root` that are not on
+    // screen yet (hidden views, items not found yet, overlays), each at the size it would be
+    // drawn at, one after another while `timeLeft()` allows and the cache has room for them
+    // without releasing anything. Returns whether some are left to make. The touch that
+    // shows them then has nothing to decode.
+    bool prefetch(Node& root, const Viewport& viewport, const std::function<bool()>& timeLeft);
+
+    static constexpr int kScreensCached = 15;
     static std::size_t screensBudget(double scale);
 
     TextureCache& cache() { return cache_; }
@@ -37,6 +46,13 @@ class Renderer {
         double alpha = 1;
         SDL_Rect clip{};
     };
+
+    // The request for a node's picture (an image, or a shape filled with a picture) drawn
+    // through `toPixels`; false when it has none or it would cover no pixel.
+    bool pictureRequest(const Node& n, const Affine& toPixels, PictureRequest& r) const;
+    bool prefetchNode(Node& n, const Affine& parent, const std::function<bool()>& timeLeft,
+                      bool& left);
+    void useScale(double scale);
 
     void drawNode(Node& n, const State& parent);
     void drawChildren(Node& n, const State& s);

@@ -254,6 +254,11 @@ SDL_Surface* TextureCache::makePicture(const PictureRequest& r, bool sized) {
     return s;
 }
 
+bool TextureCache::has(const PictureRequest& r) {
+    pictureKey(r, r.drawW > 0 && r.drawH > 0);
+    return entries_.count(key_) > 0;
+}
+
 const CachedTexture& TextureCache::picture(const PictureRequest& r) {
     bool sized = r.drawW > 0 && r.drawH > 0;
     pictureKey(r, sized);

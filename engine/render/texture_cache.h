@@ -59,6 +59,8 @@ class TextureCache {
     // size keeps changing from frame to frame (a size transition) is given at its own size
     // instead, for the renderer to scale, so that no texture is made per frame.
     const CachedTexture& picture(const PictureRequest& r);
+    // Whether the picture at its drawn size is made (or known to be missing) already.
+    bool has(const PictureRequest& r);
     // A white mask of a shape (alpha = coverage), to be tinted by colour modulation.
     const CachedTexture& mask(int w, int h, const ShapeSpec& shape);
     // A text in white at a pixel size, to be tinted; null texture for an empty text.
@@ -80,7 +82,7 @@ class TextureCache {
     SDL_Surface* makePicture(const PictureRequest& r, bool sized);
     // A copy of the picture as lately decoded (ARGB), or null; and keeping one. Another size
     // or effect of a picture just shown (an item's highlight, its close-up) then needs no
-    // second decoding. Bounded to kDecodedShare of the budget.
+    // second decoding. Bounded to 1/kDecodedShare of the budget.
     SDL_Surface* reuseDecoded(const std::string& file, int variant);
     void keepDecoded(const std::string& file, int variant, SDL_Surface* argb);
     void dropDecoded();
@@ -99,7 +101,7 @@ class TextureCache {
     std::unordered_map<std::string, CachedTexture> entries_;
     std::map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, Resizing> resizing_;      // by picture key without the size
-    static constexpr std::size_t kDecodedShare = 6;           // a sixth of the budget
+    static constexpr std::size_t kDecodedShare = 15;          // a fifteenth of the budget
     std::list<std::pair<std::string, SDL_Surface*>> decoded_; // latest first
     std::size_t decodedBytes_ = 0;
     CacheStats stats_;

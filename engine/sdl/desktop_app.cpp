@@ -238,6 +238,11 @@ bool DesktopApp::iterate() {
         return false;
     if (frames > 0)
         draw();
+    // The time left before the next frame makes the pictures not shown yet, so that the
+    // touch that shows them has nothing to decode.
+    const double due = nextFrameMs_;
+    renderer_->prefetch(engine_->root(), viewport_,
+                        [due] { return static_cast<double>(SDL_GetTicks64()) + 2 < due; });
     return true;
 }
 
