@@ -35,7 +35,8 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::clear() {
-    dropDecoded();
+    decoded_.clear();
+    sized_.clear();
     for (auto& [k, e] : entries_)
         if (e.tex) {
             SDL_DestroyTexture(e.tex);
@@ -171,43 +172,55 @@ void TextureCache::pictureKey(const PictureRequest& r, bool sized) {
     key_ += *r.file;
 }
 
-SDL_Surface* TextureCache::reuseDecoded(const std::string& file, int variant) {
-    const std::string key = std::to_string(variant) + file;
-    for (auto it = decoded_.begin(); it != decoded_.end(); ++it)
+SDL_Surface* TextureCache::KeptSurfaces::copyOf(const std::string& key) {
+    for (auto it = list.begin(); it != list.end(); ++it)
         if (it->first == key) {
-            decoded_.splice(decoded_.begin(), decoded_, it);
+            list.splice(list.begin(), list, it);
             return SDL_DuplicateSurface(it->second);
         }
     return nullptr;
 }
 
-void TextureCache::keepDecoded(const std::string& file, int variant, SDL_Surface* argb) {
-    const std::size_t bytes = static_cast<std::size_t>(argb->pitch) * argb->h;
-    const std::size_t limit = budget_ / kDecodedShare;
-    if (bytes > limit)
+void TextureCache::KeptSurfaces::keep(const std::string& key, SDL_Surface* s, std::size_t limit) {
+    const std::size_t size = static_cast<std::size_t>(s->pitch) * s->h;
+    if (size > limit)
         return;
-    SDL_Surface* copy = SDL_DuplicateSurface(argb);
+    SDL_Surface* copy = SDL_DuplicateSurface(s);
     if (!copy)
         return;
-    decoded_.emplace_front(std::to_string(variant) + file, copy);
-    decodedBytes_ += bytes;
-    while (decodedBytes_ > limit) {
-        SDL_Surface* old = decoded_.back().second;
-        decodedBytes_ -= static_cast<std::size_t>(old->pitch) * old->h;
+    list.emplace_front(key, copy);
+    bytes += size;
+    while (bytes > limit) {
+        SDL_Surface* old = list.back().second;
+        bytes -= static_cast<std::size_t>(old->pitch) * old->h;
         SDL_FreeSurface(old);
-        decoded_.pop_back();
+        list.pop_back();
     }
 }
 
-void TextureCache::dropDecoded() {
-    for (auto& [key, surface] : decoded_)
+void TextureCache::KeptSurfaces::clear() {
+    for (auto& [key, surface] : list)
         SDL_FreeSurface(surface);
-    decoded_.clear();
-    decodedBytes_ = 0;
+    list.clear();
+    bytes = 0;
 }
 
 SDL_Surface* TextureCache::makePicture(const PictureRequest& r, bool sized) {
-    SDL_Surface* s = reuseDecoded(*r.file, r.variant);
+    const std::size_t keptLimit = budget_ / kKeptShare;
+    // A small plain picture is also kept at its drawn size, so that its highlight (an
+    // exposure at the same size: an item selected) is made from it without decoding.
+    const bool plainSized = sized && !isComposite(r.blend) && r.maskKind == Kind::Rect;
+    const std::string sizedKey = plainSized
+                                     ? std::to_string(r.variant) + "s" + std::to_string(r.drawW) +
+                                           "x" + std::to_string(r.drawH) + *r.file
+                                     : std::string();
+    if (plainSized && r.exposure != 0)
+        if (SDL_Surface* base = sized_.copyOf(sizedKey)) {
+            applyExposure(base, r.exposure);
+            return base;
+        }
+    const std::string decodedKey = std::to_string(r.variant) + *r.file;
+    SDL_Surface* s = decoded_.copyOf(decodedKey);
     if (!s) {
         SDL_Surface* raw = loadVariant(*r.file, r.variant);
         if (!raw) {
@@ -223,7 +236,7 @@ SDL_Surface* TextureCache::makePicture(const PictureRequest& r, bool sized) {
         SDL_FreeSurface(raw);
         if (!s)
             return nullptr;
-        keepDecoded(*r.file, r.variant, s);
+        decoded_.keep(decodedKey, s, keptLimit);
     }
     if (isComposite(r.blend)) {
         SDL_Surface* lower = nullptr;
@@ -246,6 +259,8 @@ SDL_Surface* TextureCache::makePicture(const PictureRequest& r, bool sized) {
         SDL_FreeSurface(s);
         s = scaled;
     }
+    if (s && plainSized && r.exposure == 0)
+        sized_.keep(sizedKey, s, keptLimit / 8);
     if (s && r.maskKind != Kind::Rect) {
         // The radius is given in drawn pixels; at the picture's own size it scales with it.
         const double k = sized || r.drawW <= 0 ? 1.0 : double(nativeW) / r.drawW;

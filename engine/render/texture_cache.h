@@ -80,12 +80,6 @@ class TextureCache {
     SDL_Surface* loadPicture(const std::string& file, int variant);
     void pictureKey(const PictureRequest& r, bool sized);
     SDL_Surface* makePicture(const PictureRequest& r, bool sized);
-    // A copy of the picture as lately decoded (ARGB), or null; and keeping one. Another size
-    // or effect of a picture just shown (an item's highlight, its close-up) then needs no
-    // second decoding. Bounded to 1/kDecodedShare of the budget.
-    SDL_Surface* reuseDecoded(const std::string& file, int variant);
-    void keepDecoded(const std::string& file, int variant, SDL_Surface* argb);
-    void dropDecoded();
 
     struct Resizing {
         std::uint64_t lastFrame = 0;
@@ -100,10 +94,20 @@ class TextureCache {
     std::string key_; // scratch key, reused so that lookups do not allocate
     std::unordered_map<std::string, CachedTexture> entries_;
     std::map<int, TTF_Font*> fonts_;
-    std::unordered_map<std::string, Resizing> resizing_;      // by picture key without the size
-    static constexpr std::size_t kDecodedShare = 15;          // a fifteenth of the budget
-    std::list<std::pair<std::string, SDL_Surface*>> decoded_; // latest first
-    std::size_t decodedBytes_ = 0;
+    std::unordered_map<std::string, Resizing> resizing_; // by picture key without the size
+    // Surfaces kept by key, the latest first, within a byte limit: pictures as lately
+    // decoded (ARGB), so that another size or effect of a picture just made (an item's
+    // close-up) needs no second decoding; and small plain pictures at their drawn size, for
+    // their highlight. Together within 1/kKeptShare of the budget.
+    struct KeptSurfaces {
+        std::list<std::pair<std::string, SDL_Surface*>> list;
+        std::size_t bytes = 0;
+        SDL_Surface* copyOf(const std::string& key); // a copy, or null
+        void keep(const std::string& key, SDL_Surface* s, std::size_t limit);
+        void clear();
+    };
+    static constexpr std::size_t kKeptShare = 15; // a screen's worth of the budget
+    KeptSurfaces decoded_, sized_;
     CacheStats stats_;
 };
 
