@@ -12,6 +12,7 @@
 #include "engine/headless/headless_services.h"
 #include "engine/services/file_json_store.h"
 #include "rooms/framework/room_registry.h"
+#include "runner/headless_game.h"
 #include "runner/script.h"
 #include "runner/script_runner.h"
 #include "shell/gamesettings.h"
@@ -165,15 +166,9 @@ Outcome play(Run& run, const std::string& dataDir, storm::Checker& checker,
     resetGameState();
     prepareDataDir(dataDir, run.settings);
     checker.reset();
-    eng::EngineServices services;
-    auto audio = std::make_unique<eng::HeadlessAudio>();
+    eng::HeadlessAudio* audio = nullptr;
+    auto engine = runner::makeHeadlessEngine(dataDir, "Desktop", &audio);
     eng::HeadlessAudio& audioRef = *audio;
-    services.audio = std::move(audio);
-    services.platform = std::make_unique<eng::HeadlessPlatform>();
-    services.store = std::make_unique<eng::FileJsonStore>(dataDir);
-    services.platformName = "Desktop";
-    auto engine = std::make_unique<eng::Engine>(std::move(services));
-    eng::setEngine(engine.get());
     NullBuffer nullBuf;
     std::ostream nullOut(&nullBuf);
     runner::ScriptRunner runner(*engine, audioRef, nullOut);
