@@ -35,7 +35,8 @@ const std::string& pictureFile(const eng::Node& n) {
 void roomEntry(benchmark::State& st, const Config& cfg, const EntryPlan& plan, int scale) {
     Frame frame(scale);
     const std::string data = cfg.memDir + "/entry";
-    std::vector<double> figures, floors;
+    std::vector<double> figures, floors, steps;
+    double made = 0;
     // The pictures of the room's first frame, found once.
     std::vector<Placement> placed;
     {
@@ -51,10 +52,15 @@ void roomEntry(benchmark::State& st, const Config& cfg, const EntryPlan& plan, i
         GameSession s(data);
         for (auto& c : plan.before)
             play(s, c, {});
-        // The screen before the entry is drawn, so its pictures are cached as in play;
-        // nothing of the room entered is.
+        // The screen before the entry is drawn and the player's pause spent as in play, so
+        // the cache holds what the room left behind holds; nothing of the room entered.
         frame.renderer().cache().clear();
         frame.draw(s.engine());
+        if (cfg.thinkMs > 0) {
+            const double until = nowMs() + cfg.thinkMs;
+            frame.renderer().prefetch(s.engine().root(), frame.viewport(),
+                                      [until] { return nowMs() < until; });
+        }
 
         // Game and floor take turns to go first, so that neither always finds the memory
         // the other has just freed.
@@ -62,10 +68,14 @@ void roomEntry(benchmark::State& st, const Config& cfg, const EntryPlan& plan, i
         const bool floorFirst = iteration++ % 2 == 1;
         if (floorFirst)
             pictureFloor = coldPictureFloorMs(frame.sdl(), placed, frame.variant());
+        const auto madeBefore = frame.renderer().cache().stats().texturesMade;
         const double t0 = nowMs();
         s.runner().step(plan.enter);
+        const double stepped = nowMs();
         frame.draw(s.engine());
         const double t1 = nowMs();
+        steps.push_back(stepped - t0);
+        made = double(frame.renderer().cache().stats().texturesMade - madeBefore);
         if (!floorFirst)
             pictureFloor = coldPictureFloorMs(frame.sdl(), placed, frame.variant());
         if (s.scene() != sceneOf(plan.room)) {
@@ -77,6 +87,8 @@ void roomEntry(benchmark::State& st, const Config& cfg, const EntryPlan& plan, i
         st.SetIterationTime((t1 - t0) / 1000);
     }
     settleCounters(st, figures, floors);
+    st.counters["scene_change_ms"] = median(steps); // the rest of the figure is drawing
+    st.counters["textures_made"] = made;
     entryFloors()[{plan.room, scale}] = median(floors);
     Figure f;
     f.what = "room entry " + std::to_string(plan.room) + " " + scaleName(scale);

@@ -112,28 +112,31 @@ bool Renderer::pictureRequest(const Node& n, const Affine& toPixels, PictureRequ
 
 bool Renderer::prefetch(Node& root, const Viewport& v, const std::function<bool()>& timeLeft) {
     useScale(v.scale);
+    const Affine base{v.scale, 0, 0, v.scale, v.offsetX, v.offsetY};
+    const std::size_t limit = cache_.budget() - cache_.budget() / 8;
     bool left = false;
-    prefetchNode(root, {v.scale, 0, 0, v.scale, v.offsetX, v.offsetY}, timeLeft, left);
+    prefetchNode(root, base, nullptr, limit, left); // what `root` holds stays
+    prefetchNode(root, base, &timeLeft, limit, left);
     return left;
 }
 
 // Depth first in drawing order; false once the time or the room is used up.
-bool Renderer::prefetchNode(Node& n, const Affine& parent, const std::function<bool()>& timeLeft,
-                            bool& left) {
+bool Renderer::prefetchNode(Node& n, const Affine& parent, const std::function<bool()>* timeLeft,
+                            std::size_t limit, bool& left) {
     const Affine t = n.kind == Kind::Scroll
                          ? parent * Affine::translate(n.x - n.scrollX, n.y - n.scrollY)
                          : parent * n.localTransform();
     PictureRequest r;
-    if (pictureRequest(n, t, r) && !r.file->empty() && !cache_.has(r)) {
+    if (pictureRequest(n, t, r) && !r.file->empty() && !cache_.has(r) && timeLeft) {
         const std::size_t bytes = static_cast<std::size_t>(r.drawW) * r.drawH * 4;
-        if (!timeLeft() || cache_.stats().bytes + bytes > cache_.budget()) {
+        if (!(*timeLeft)() || !cache_.makeRoom(bytes, limit)) {
             left = true;
             return false;
         }
         cache_.picture(r);
     }
     for (const NodePtr& c : n.children())
-        if (!prefetchNode(*c, t, timeLeft, left))
+        if (!prefetchNode(*c, t, timeLeft, limit, left))
             return false;
     return true;
 }

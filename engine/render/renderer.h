@@ -29,9 +29,11 @@ class Renderer {
 
     // Idle time between frames: makes the textures of the pictures in `root` that are not on
     // screen yet (hidden views, items not found yet, overlays), each at the size it would be
-    // drawn at, one after another while `timeLeft()` allows and the cache has room for them
-    // without releasing anything. Returns whether some are left to make. The touch that
-    // shows them then has nothing to decode.
+    // drawn at, one after another while `timeLeft()` allows, making room by releasing only
+    // pictures that `root` does not hold (those of a scene left behind), and leaving an
+    // eighth of the budget free so that the next scene's first frame releases nothing.
+    // Returns whether some are left to make. The touch that shows them then has nothing to
+    // decode.
     bool prefetch(Node& root, const Viewport& viewport, const std::function<bool()>& timeLeft);
 
     static constexpr int kScreensCached = 15;
@@ -50,8 +52,10 @@ class Renderer {
     // The request for a node's picture (an image, or a shape filled with a picture) drawn
     // through `toPixels`; false when it has none or it would cover no pixel.
     bool pictureRequest(const Node& n, const Affine& toPixels, PictureRequest& r) const;
-    bool prefetchNode(Node& n, const Affine& parent, const std::function<bool()>& timeLeft,
-                      bool& left);
+    // Marks the pictures of `n` that are made as used now; with `timeLeft`, makes those
+    // that are not.
+    bool prefetchNode(Node& n, const Affine& parent, const std::function<bool()>* timeLeft,
+                      std::size_t limit, bool& left);
     void useScale(double scale);
 
     void drawNode(Node& n, const State& parent);

@@ -271,7 +271,11 @@ SDL_Surface* TextureCache::makePicture(const PictureRequest& r, bool sized) {
 
 bool TextureCache::has(const PictureRequest& r) {
     pictureKey(r, r.drawW > 0 && r.drawH > 0);
-    return entries_.count(key_) > 0;
+    auto it = entries_.find(key_);
+    if (it == entries_.end())
+        return false;
+    it->second.lastUsed = frame_;
+    return true;
 }
 
 const CachedTexture& TextureCache::picture(const PictureRequest& r) {
@@ -365,8 +369,19 @@ const CachedTexture& TextureCache::text(const std::string& text, int pixelSize) 
 }
 
 void TextureCache::endFrame() {
-    if (stats_.bytes <= budget_)
-        return;
+    if (stats_.bytes > budget_)
+        releaseDownTo(budget_ * 3 / 4);
+}
+
+bool TextureCache::makeRoom(std::size_t bytes, std::size_t limit) {
+    if (stats_.bytes + bytes > limit)
+        releaseDownTo(limit > bytes ? limit - bytes : 0);
+    return stats_.bytes + bytes <= limit;
+}
+
+// Releases the textures not used in the current frame, least lately used first, until the
+// cache holds at most `target` bytes.
+void TextureCache::releaseDownTo(std::size_t target) {
     std::vector<std::pair<std::uint64_t, const std::string*>> old;
     for (auto& [k, e] : entries_)
         if (e.tex && e.lastUsed < frame_)
@@ -375,7 +390,7 @@ void TextureCache::endFrame() {
     std::vector<std::string> drop;
     std::size_t bytes = stats_.bytes;
     for (auto& [used, k] : old) {
-        if (bytes <= budget_ * 3 / 4)
+        if (bytes <= target)
             break;
         bytes -= entries_[*k].bytes;
         drop.push_back(*k);

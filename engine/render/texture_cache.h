@@ -59,8 +59,12 @@ class TextureCache {
     // size keeps changing from frame to frame (a size transition) is given at its own size
     // instead, for the renderer to scale, so that no texture is made per frame.
     const CachedTexture& picture(const PictureRequest& r);
-    // Whether the picture at its drawn size is made (or known to be missing) already.
+    // Whether the picture at its drawn size is made (or known to be missing) already; if so,
+    // it counts as used in the current frame.
     bool has(const PictureRequest& r);
+    // Releases textures not used in the current frame, least lately used first, until
+    // `bytes` more fit within `limit`; whether they fit.
+    bool makeRoom(std::size_t bytes, std::size_t limit);
     // A white mask of a shape (alpha = coverage), to be tinted by colour modulation.
     const CachedTexture& mask(int w, int h, const ShapeSpec& shape);
     // A text in white at a pixel size, to be tinted; null texture for an empty text.
@@ -77,6 +81,7 @@ class TextureCache {
   private:
     CachedTexture& lookup(bool& fresh);
     void store(CachedTexture& entry, SDL_Surface* surface);
+    void releaseDownTo(std::size_t target);
     SDL_Surface* loadPicture(const std::string& file, int variant);
     void pictureKey(const PictureRequest& r, bool sized);
     SDL_Surface* makePicture(const PictureRequest& r, bool sized);

@@ -94,26 +94,48 @@ TEST_F(IdleRenderTest, HiddenPicturesAreMadeAheadSoThatShowingThemMakesNothing) 
     EXPECT_TRUE(near(at(200, 300), {0, 200, 0, 255}));
 }
 
-TEST_F(IdleRenderTest, MakingAheadStopsAtTheBudgetAndReleasesNothing) {
-    auto root = eng::newGroup();
-    auto drawn = eng::newImage("assets/fx/p0.png", 200, 200, 160, 240);
-    root->insert(drawn);
-    for (int i = 0; i < 8; ++i) {
-        const std::string file = "assets/fx/p" + std::to_string(i) + ".png";
-        testing_support::writePicture(root_, file, {Uint8(30 * i), 0, 0, 255}, 200, 200);
-        if (i > 0) {
-            auto n = eng::newImage(file, 200, 200, 160, 240);
-            n->visible = false;
-            root->insert(n);
-        }
+// Pictures of 200 x 200 points at scale 1, and a tree that draws the first and holds the
+// others hidden.
+eng::NodePtr bigPictures(const std::string& root, const std::string& name, int count) {
+    auto tree = eng::newGroup();
+    for (int i = 0; i < count; ++i) {
+        const std::string file = "assets/fx/" + name + std::to_string(i) + ".png";
+        testing_support::writePicture(root, file, {Uint8(30 * i), 0, 0, 255}, 200, 200);
+        auto n = eng::newImage(file, 200, 200, 160, 240);
+        n->visible = i == 0;
+        tree->insert(n);
     }
-    renderer(3 * 200 * 200 * 4); // room for three
-    draw(*root);
-    EXPECT_TRUE(prefetch(*root)) << "the budget leaves some to make";
+    return tree;
+}
+
+constexpr std::size_t kBig = 200 * 200 * 4;
+
+TEST_F(IdleRenderTest, MakingAheadLeavesAnEighthOfTheBudgetAndKeepsWhatTheTreeHolds) {
+    auto tree = bigPictures(root_, "p", 8);
+    renderer(4 * kBig); // room for four; ahead of time, three and a half
+    draw(*tree);
+    EXPECT_TRUE(prefetch(*tree)) << "the budget leaves some to make";
     const auto& st = renderer_->cache().stats();
-    EXPECT_LE(st.bytes, std::size_t(3 * 200 * 200 * 4));
-    EXPECT_EQ(st.texturesFreed, 0u);
     EXPECT_EQ(st.liveTextures, 3u);
+    EXPECT_EQ(st.texturesFreed, 0u) << "nothing the tree holds is released for another";
+    EXPECT_FALSE(prefetch(*tree, false) && st.liveTextures != 3u);
+}
+
+TEST_F(IdleRenderTest, ThePicturesOfASceneLeftGoToMakeRoomForTheNext) {
+    auto left = bigPictures(root_, "old", 3);
+    auto next = bigPictures(root_, "new", 3);
+    renderer(4 * kBig);
+    draw(*left);
+    EXPECT_FALSE(prefetch(*left));
+    draw(*next); // the next scene's first frame: within the budget, it releases nothing
+    EXPECT_EQ(renderer_->cache().stats().texturesFreed, 0u);
+    EXPECT_FALSE(prefetch(*next)) << "idle time releases the old pictures for the new";
+    EXPECT_EQ(renderer_->cache().stats().texturesFreed, 3u);
+    const auto made = renderer_->cache().stats().texturesMade;
+    for (auto& c : next->children())
+        c->visible = true;
+    draw(*next);
+    EXPECT_EQ(renderer_->cache().stats().texturesMade, made) << "all made ahead";
 }
 
 TEST_F(IdleRenderTest, TheBudgetFollowsTheScaleDrawnAt) {
