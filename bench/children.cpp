@@ -130,6 +130,18 @@ int startupFloor(const ChildArgs& a) {
     endStartup(a.markerFd);
 }
 
+// The peak resident memory of this process image (VmHWM). Not getrusage's ru_maxrss: a
+// process spawned vfork-style carries its parent's peak across exec in that figure.
+long peakResidentKb() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
 // Every room's walk one after another with every frame drawn; prints the peak resident
 // memory and what the texture cache held at most.
 int memoryWalk(const ChildArgs& a) {
@@ -168,20 +180,19 @@ int memoryWalk(const ChildArgs& a) {
         if (s.scene() != lastScene) {
             lastScene = s.scene();
             nodesMax = std::max(nodesMax, s.engine().liveNodes());
-            rusage u{};
-            getrusage(RUSAGE_SELF, &u);
             perRoom.push_back({{"scene", lastScene},
-                               {"maxrssKb", u.ru_maxrss},
+                               {"maxrssKb", peakResidentKb()},
                                {"cacheBytes", st.bytes},
                                {"liveNodes", s.engine().liveNodes()}});
         }
     }
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    nlohmann::json j{
-        {"maxrssKb", u.ru_maxrss},  {"cacheBytesMax", cacheMax}, {"liveTexturesMax", texturesMax},
-        {"liveNodesMax", nodesMax}, {"failures", failures},      {"rooms", walks.size()},
-        {"scenes", perRoom}};
+    nlohmann::json j{{"maxrssKb", peakResidentKb()},
+                     {"cacheBytesMax", cacheMax},
+                     {"liveTexturesMax", texturesMax},
+                     {"liveNodesMax", nodesMax},
+                     {"failures", failures},
+                     {"rooms", walks.size()},
+                     {"scenes", perRoom}};
     std::cout << j.dump() << std::endl;
     std::_Exit(0);
 }

@@ -86,6 +86,25 @@ void Renderer::draw(Node& root, const Viewport& v) {
     cache_.endFrame();
 }
 
+// Whether nothing of a leaf can reach the clip: its box (a line's span), grown by its
+// outline and a margin for texts and antialiasing, in output pixels.
+bool Renderer::outsideClip(const Node& n, const State& s) const {
+    Rect box = n.kind == Kind::Line ? Rect{std::min(0.0, n.lineEnd.x), std::min(0.0, n.lineEnd.y),
+                                           std::max(0.0, n.lineEnd.x), std::max(0.0, n.lineEnd.y)}
+                                    : n.localBox();
+    const double margin = n.strokeWidth + (n.kind == Kind::Text ? n.fontSize : 0) + 2;
+    box = grown(box, margin);
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (Point p : {Point{box.xmin, box.ymin}, Point{box.xmax, box.ymin}, Point{box.xmax, box.ymax},
+                    Point{box.xmin, box.ymax}}) {
+        const Point q = s.toPixels.apply(p);
+        x0 = std::min(x0, q.x), y0 = std::min(y0, q.y);
+        x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+    }
+    return x1 <= s.clip.x || y1 <= s.clip.y || x0 >= s.clip.x + s.clip.w ||
+           y0 >= s.clip.y + s.clip.h;
+}
+
 bool Renderer::pictureRequest(const Node& n, const Affine& toPixels, PictureRequest& r) const {
     const Rect box = n.localBox();
     const double sc = std::hypot(toPixels.a, toPixels.b);
@@ -174,6 +193,8 @@ void Renderer::drawNode(Node& n, const State& parent) {
         return;
     }
     s.toPixels = parent.toPixels * n.localTransform();
+    if (n.kind != Kind::Group && n.children().empty() && outsideClip(n, s))
+        return; // wholly off the output (a number pad waiting beside the screen)
     switch (n.kind) {
     case Kind::Group:
         drawChildren(n, s);

@@ -52,6 +52,7 @@ class Renderer {
     // The request for a node's picture (an image, or a shape filled with a picture) drawn
     // through `toPixels`; false when it has none or it would cover no pixel.
     bool pictureRequest(const Node& n, const Affine& toPixels, PictureRequest& r) const;
+    bool outsideClip(const Node& n, const State& s) const;
     // Marks the pictures of `n` that are made as used now; with `timeLeft`, makes those
     // that are not.
     bool prefetchNode(Node& n, const Affine& parent, const std::function<bool()>* timeLeft,

@@ -138,6 +138,22 @@ TEST_F(IdleRenderTest, ThePicturesOfASceneLeftGoToMakeRoomForTheNext) {
     EXPECT_EQ(renderer_->cache().stats().texturesMade, made) << "all made ahead";
 }
 
+TEST_F(IdleRenderTest, AFrameMakesNothingForPicturesWhollyOffTheScreen) {
+    testing_support::writePicture(root_, "assets/fx/key.png", {0, 0, 200, 255}, 40, 40);
+    renderer();
+    auto root = eng::newGroup();
+    auto pad = eng::newGroup();
+    pad->x = 520; // beside the screen, as a number pad waits before it slides in
+    pad->insert(eng::newImage("assets/fx/key.png", 40, 40, 100, 240));
+    root->insert(pad);
+    draw(*root);
+    EXPECT_EQ(made(), 0u);
+    pad->x = 200; // now it reaches 20 points into the screen
+    draw(*root);
+    EXPECT_EQ(made(), 1u);
+    EXPECT_TRUE(near(at(310, 240), {0, 0, 200, 255}));
+}
+
 TEST_F(IdleRenderTest, TheBudgetFollowsTheScaleDrawnAt) {
     auto root = eng::newGroup();
     eng::Renderer& r = renderer();
