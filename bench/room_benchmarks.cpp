@@ -48,6 +48,7 @@ void roomEntry(benchmark::State& st, const Config& cfg, const EntryPlan& plan, i
     }
     const std::size_t pictures = placed.size();
     long iteration = 0;
+    double lastFigure = 0;
     for (auto _ : st) {
         GameSession s(data);
         for (auto& c : plan.before)
@@ -62,12 +63,13 @@ void roomEntry(benchmark::State& st, const Config& cfg, const EntryPlan& plan, i
                                       [until] { return nowMs() < until; });
         }
 
-        // Game and floor take turns to go first, so that neither always finds the memory
-        // the other has just freed.
-        double pictureFloor = 0;
-        const bool floorFirst = iteration++ % 2 == 1;
-        if (floorFirst)
-            pictureFloor = coldPictureFloorMs(frame.sdl(), placed, frame.variant());
+        // Game and floor take turns, one an iteration, each from this same state: whichever
+        // ran second would find the memory the other had just freed and fault in less.
+        if (iteration++ % 2 == 1) {
+            floors.push_back(coldPictureFloorMs(frame.sdl(), placed, frame.variant()));
+            st.SetIterationTime(lastFigure / 1000); // the time column stays the game's
+            continue;
+        }
         const auto madeBefore = frame.renderer().cache().stats().texturesMade;
         const double t0 = nowMs();
         s.runner().step(plan.enter);
@@ -76,15 +78,13 @@ void roomEntry(benchmark::State& st, const Config& cfg, const EntryPlan& plan, i
         const double t1 = nowMs();
         steps.push_back(stepped - t0);
         made = double(frame.renderer().cache().stats().texturesMade - madeBefore);
-        if (!floorFirst)
-            pictureFloor = coldPictureFloorMs(frame.sdl(), placed, frame.variant());
         if (s.scene() != sceneOf(plan.room)) {
             st.SkipWithError(("the entry led to " + s.scene()).c_str());
             break;
         }
-        figures.push_back(t1 - t0);
-        floors.push_back(pictureFloor);
-        st.SetIterationTime((t1 - t0) / 1000);
+        lastFigure = t1 - t0;
+        figures.push_back(lastFigure);
+        st.SetIterationTime(lastFigure / 1000);
     }
     settleCounters(st, figures, floors);
     st.counters["scene_change_ms"] = median(steps); // the rest of the figure is drawing
