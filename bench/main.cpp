@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -57,10 +59,11 @@ void usage() {
     std::cout
         << "fiftyrooms_bench [--quick] [--rooms=51,52] [--scales=1,2,4] [--asset-root=DIR]\n"
            "                 [--scripts=DIR] [--startup-runs=N] [--walk-runs=N] [--touch-log]\n"
-           "                 [--think-ms=MS]\n"
+           "                 [--one-core] [--think-ms=MS]\n"
            "                 [Google Benchmark options, e.g. --benchmark_filter=entry]\n"
            "--quick: the first two rooms with a walkthrough, scale 1 (2 for memory), few runs.\n"
            "--touch-log: every input's time in the last walk of each room.\n"
+           "--one-core: everything, child processes too, on one CPU as on a phone.\n"
            "--think-ms: the pause before each input of a walk, spent making the pictures not\n"
            "  shown yet (default 300; 0: inputs back to back).\n";
 }
@@ -83,6 +86,12 @@ int main(int argc, char** argv) {
             return 0;
         } else if (a == "--quick") {
             cfg.quick = true;
+        } else if (a == "--one-core") {
+            // As on a phone with one core: this process and every child on the CPU it is on.
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(std::max(0, sched_getcpu()), &one);
+            sched_setaffinity(0, sizeof one, &one);
         } else if (takeOption(a, "--rooms", v)) {
             cfg.rooms = numberList(v);
             child.rooms = cfg.rooms;

@@ -67,6 +67,8 @@ MixerAudio::MixerAudio() {
 }
 
 MixerAudio::~MixerAudio() {
+    for (auto& r : reading_)
+        r.wait();
     if (open_)
         Mix_HaltChannel(-1);
     for (Mix_Chunk* c : chunks_)
@@ -78,13 +80,49 @@ MixerAudio::~MixerAudio() {
 }
 
 int MixerAudio::load(const std::string& assetPath) {
-    chunks_.push_back(open_ ? loadSoundChunk(assetRoot() + assetPath) : nullptr);
-    return static_cast<int>(chunks_.size());
+    std::lock_guard<std::mutex> lock(mutex_);
+    chunks_.push_back(nullptr);
+    loaded_.push_back(!open_);
+    const int sound = static_cast<int>(chunks_.size());
+    if (!open_) {
+        reading_.emplace_back();
+        return sound;
+    }
+    const std::string path = assetRoot() + assetPath;
+    reading_.push_back(std::async(std::launch::async, [this, sound, path] {
+                           // Behind the frames: on one core, the first frame comes first.
+                           SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+                           ready(sound, loadSoundChunk(path));
+                       }).share());
+    return sound;
+}
+
+void MixerAudio::ready(int sound, Mix_Chunk* c) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    chunks_[static_cast<std::size_t>(sound - 1)] = c;
+    loaded_[static_cast<std::size_t>(sound - 1)] = true;
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        if (it->second.sound != sound) {
+            ++it;
+            continue;
+        }
+        if (c && Mix_PlayChannel(mixerChannel(it->first), c, it->second.loops) < 0)
+            std::fprintf(stderr, "fiftyrooms: cannot play a sound: %s\n", Mix_GetError());
+        it = waiting_.erase(it);
+    }
 }
 
 Mix_Chunk* MixerAudio::chunk(int sound) const {
-    if (sound < 1 || sound > static_cast<int>(chunks_.size()))
-        return nullptr;
+    std::shared_future<void> reading;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (sound < 1 || sound > static_cast<int>(chunks_.size()))
+            return nullptr;
+        reading = reading_[static_cast<std::size_t>(sound - 1)];
+    }
+    if (reading.valid())
+        reading.wait();
+    std::lock_guard<std::mutex> lock(mutex_);
     return chunks_[static_cast<std::size_t>(sound - 1)];
 }
 
@@ -103,10 +141,17 @@ void MixerAudio::setVolume(int channel, double volume) {
 }
 
 void MixerAudio::play(int channel, int sound, int loops) {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (sound < 1 || sound > static_cast<int>(chunks_.size()))
         return;
-    Mix_Chunk* c = chunk(sound);
+    const std::size_t i = static_cast<std::size_t>(sound - 1);
     silentLoops_.erase(channel);
+    waiting_.erase(channel); // a later play on the channel replaces one still waiting
+    if (open_ && !loaded_[i]) {
+        waiting_[channel] = {sound, loops < 0 ? -1 : loops};
+        return;
+    }
+    Mix_Chunk* c = chunks_[i];
     if (!open_ || !c) {
         silentLoops_[channel] = loops < 0;
         return;
@@ -116,12 +161,17 @@ void MixerAudio::play(int channel, int sound, int loops) {
 }
 
 void MixerAudio::stop(int channel) {
+    std::lock_guard<std::mutex> lock(mutex_);
     silentLoops_.erase(channel);
+    waiting_.erase(channel);
     if (open_)
         Mix_HaltChannel(mixerChannel(channel));
 }
 
 bool MixerAudio::isPlaying(int channel) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (waiting_.count(channel))
+        return true;
     if (auto it = silentLoops_.find(channel); it != silentLoops_.end() && it->second)
         return true;
     return open_ && channel >= 1 && Mix_Playing(mixerChannel(channel)) != 0;

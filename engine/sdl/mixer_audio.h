@@ -1,15 +1,19 @@
 #pragma once
 // Sound through SDL_mixer. The game's channels 1, 2, ... are the mixer's channels 0, 1, ...,
 // reserved so that nothing else plays on them. Ogg Vorbis is read by the mixer; AAC (ADTS)
-// is decoded first and handed over as an in-memory WAV. Without a sound device everything
-// still answers (silently), so the game goes on.
+// is decoded first and handed over as an in-memory WAV. Sounds are read on worker threads, so
+// that start-up does not wait for them: a play asked for before its sound is ready starts as
+// soon as it is, and counts as playing meanwhile. Without a sound device everything still
+// answers (silently), so the game goes on.
 
 #include "engine/services/services.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <future>
 #include <map>
+#include <mutex>
 #include <vector>
 
 namespace eng {
@@ -30,13 +34,23 @@ class MixerAudio : public AudioService {
     bool isPlaying(int channel) const override;
 
     bool deviceOpen() const { return open_; }
-    // The mixer's chunk of a loaded sound (null without a device or when it failed to load).
+    // The mixer's chunk of a loaded sound (null without a device or when it failed to load);
+    // waits for it to be read.
     Mix_Chunk* chunk(int sound) const;
 
   private:
+    struct WaitingPlay {
+        int sound, loops;
+    };
+    void ready(int sound, Mix_Chunk* c); // on the worker, once a sound is read
+
     bool open_ = false;
+    mutable std::mutex mutex_; // guards everything below against the workers
     std::vector<Mix_Chunk*> chunks_;
-    std::map<int, bool> silentLoops_; // without a device: channels that would be looping
+    std::vector<bool> loaded_; // read (or failed), by sound - 1
+    std::vector<std::shared_future<void>> reading_;
+    std::map<int, WaitingPlay> waiting_; // channel -> a play waiting for its sound
+    std::map<int, bool> silentLoops_;    // without a device: channels that would be looping
 };
 
 // Loads a sound file into a mixer chunk: AAC decoded by us, everything else by the mixer.
