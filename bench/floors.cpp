@@ -74,6 +74,22 @@ void copy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect& dst, double angle) {
         SDL_RenderCopyEx(r, t, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
 }
 
+// Copies each placed picture, presents, and returns the milliseconds since `start`; then frees
+// the textures (outside the timing).
+double copyPresentAndRelease(SDL_Renderer* r, const std::vector<Placement>& pictures,
+                             const std::vector<SDL_Texture*>& textures,
+                             const std::vector<std::size_t>& slot, Uint64 start) {
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (SDL_Texture* t = textures[slot[i]])
+            copy(r, t, pictures[i].dst, pictures[i].angle);
+    SDL_RenderPresent(r);
+    const Uint64 end = SDL_GetPerformanceCounter();
+    for (SDL_Texture* t : textures)
+        if (t)
+            SDL_DestroyTexture(t);
+    return double(end - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
+}
+
 } // namespace
 
 std::string variantPath(const std::string& file, int variant) {
@@ -112,16 +128,7 @@ double touchFloorMs(SDL_Renderer* r, const std::vector<Placement>& pictures,
     for (std::size_t i = 0; i < files.size(); ++i)
         if (fresh.count(files[i]))
             make(i);
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        if (SDL_Texture* t = textures[slot[i]])
-            copy(r, t, pictures[i].dst, pictures[i].angle);
-    SDL_RenderPresent(r);
-    const Uint64 end = SDL_GetPerformanceCounter();
-
-    for (SDL_Texture* t : textures)
-        if (t)
-            SDL_DestroyTexture(t);
-    return double(end - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    return copyPresentAndRelease(r, pictures, textures, slot, start);
 }
 
 double durableSaveFloorMs(const std::string& folder) {
@@ -190,16 +197,7 @@ double coldPictureFloorMs(SDL_Renderer* r, const std::vector<Placement>& picture
             SDL_FreeSurface(s);
         }
     }
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        if (SDL_Texture* t = textures[slot[i]])
-            copy(r, t, pictures[i].dst, pictures[i].angle);
-    SDL_RenderPresent(r);
-    const Uint64 end = SDL_GetPerformanceCounter();
-
-    for (SDL_Texture* t : textures)
-        if (t)
-            SDL_DestroyTexture(t);
-    return double(end - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    return copyPresentAndRelease(r, pictures, textures, slot, start);
 }
 
 DirectFrame::DirectFrame(SDL_Renderer* r, const std::vector<runner::VisibleObject>& objects,

@@ -1,4 +1,5 @@
 #include "bench/session.h"
+#include "runner/headless_game.h"
 
 #include "engine/services/file_json_store.h"
 #include "shell/gamesettings.h"
@@ -28,15 +29,9 @@ GameSession::GameSession(const std::string& dataDir) {
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
 
-    eng::EngineServices services;
-    auto audio = std::make_unique<eng::HeadlessAudio>();
+    eng::HeadlessAudio* audio = nullptr;
+    engine_ = runner::makeHeadlessEngine(dataDir, "Desktop", &audio);
     eng::HeadlessAudio& audioRef = *audio;
-    services.audio = std::move(audio);
-    services.platform = std::make_unique<eng::HeadlessPlatform>();
-    services.store = std::make_unique<eng::FileJsonStore>(dataDir);
-    services.platformName = "Desktop";
-    engine_ = std::make_unique<eng::Engine>(std::move(services));
-    eng::setEngine(engine_.get());
     game::registerScenes(engine_->scenes());
     game::startUp();
     runner_ = std::make_unique<runner::ScriptRunner>(*engine_, audioRef, sink_);
