@@ -42,8 +42,8 @@ void init() {
     ensureLoaded();
     auto& audio = eng::engine().audio();
     audio.reserveChannels(2);
-    audio.setVolume(kMusicChannel, 0.2);
-    audio.setVolume(kTouchChannel, 0.7);
+    audio.setVolume(kMusicChannel, kMusicVolume);
+    audio.setVolume(kTouchChannel, kTouchVolume);
 }
 
 void playBackgroundMusic() {

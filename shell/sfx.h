@@ -7,6 +7,9 @@ namespace game::sfx {
 
 constexpr int kMusicChannel = 1;
 constexpr int kTouchChannel = 2;
+// The channels' volumes, 0..1: the music sits well under the touch sound.
+constexpr double kMusicVolume = 0.2;
+constexpr double kTouchVolume = 0.7;
 
 void init();
 void playBackgroundMusic();

@@ -32,9 +32,10 @@ struct Expected {
     const char* name;
     double seconds;
 };
-// The generator makes a 4 s loop and a 60 ms click. AAC adds the encoder's priming and
-// padding (up to about two frames of 1024 samples), hence the one-sided slack.
-const Expected kSounds[] = {{"music", 4.0}, {"touch", 0.06}};
+// The generator makes a piece of 4718592 samples and a touch sound of 10240. AAC may add
+// the encoder's priming and padding (up to about two frames of 1024 samples), hence the
+// one-sided slack.
+const Expected kSounds[] = {{"music", 4718592 / 44100.0}, {"touch", 10240 / 44100.0}};
 constexpr double kSlack = 2.5 * 1024 / 44100.0;
 
 // SDL's dummy sound driver: the mixer works without a sound device.
