@@ -127,7 +127,7 @@ accompany() { # CHORD STYLE
 }
 
 # The score, one bar a line: bar, chord, accompaniment, melody voice, then the melody's notes
-# as position:note:length in eighths of the bar.
+# as position:note:length in eighths of the bar, or =N for the notes of bar N.
 mkdir "$tmp/segments"
 # shellcheck disable=SC2086
 sox -R -r $rate -n $float -c 1 "$tmp/silence.wav" trim 0 ${segment}s
@@ -135,6 +135,8 @@ while read -r number name style voice notes; do
     case $number in "#"* | "") continue ;; esac
     rm -rf "$tmp/bar" && mkdir "$tmp/bar"
     accompany "$name" "$style"
+    case $notes in "="*) eval "notes=\$melody_${notes#=}" ;; esac
+    eval "melody_$number=\$notes"
     for n in $notes; do
         pos=${n%%:*} rest=${n#*:}
         "$voice" "${rest%%:*}" "$pos" "${rest#*:}"
@@ -172,13 +174,13 @@ done <<'SCORE'
 23 Gm slow flute 0:D5:4 4:Bb4:4
 24 C  slow flute 0:C5:4 4:Bb4:2 6:G4:2
 # A: the return, ending on the dominant that leads back to the start
-25 F  arp bell 0:A4:2 2:C5:2 4:F5:4
-26 Dm arp bell 0:E5:3 3:D5:1 4:A4:4
-27 Bb arp bell 0:D5:2 2:C5:2 4:Bb4:2 6:D5:2
-28 C  arp bell 0:C5:6 6:G4:2
-29 F  arp bell 0:A4:2 2:C5:2 4:F5:2 6:G5:2
-30 Am arp bell 0:A5:4 4:G5:2 6:E5:2
-31 Bb arp bell 0:F5:3 3:D5:1 4:C5:2 6:Bb4:2
+25 F  arp bell =1
+26 Dm arp bell =2
+27 Bb arp bell =3
+28 C  arp bell =4
+29 F  arp bell =5
+30 Am arp bell =6
+31 Bb arp bell =7
 32 C  plain bell 0:E5:2 2:D5:2 4:C5:2 6:G4:2
 SCORE
 

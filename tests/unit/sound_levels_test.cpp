@@ -144,8 +144,7 @@ TEST_F(SoundLevels, MusicLoopsWithoutAClickOrAGap) {
         ASSERT_GT(d.samples.size(), std::size_t(kRate));
         const std::size_t n = d.samples.size(), window = kRate / 100; // 10 ms
         const double seam = std::abs(d.samples.front() - d.samples.back());
-        const double around = std::max(d.largestStep(n - window, window),
-                                       d.largestStep(0, window));
+        const double around = std::max(d.largestStep(n - window, window), d.largestStep(0, window));
         EXPECT_LE(seam, around * 1.5 + 1e-4);
         EXPECT_LE(seam, 0.01);
         // A codec's padding would leave a stretch of silence at either end.
@@ -165,8 +164,8 @@ TEST_F(SoundLevels, TouchSoundIsShortSoftAndClearOverTheMusic) {
         EXPECT_LE(d.seconds(), 0.3);
         const Meter m = meter(file);
         EXPECT_LE(m.truePeakDbfs, -3.0);
-        // At the game's channel volumes the touch sound stands well above the music, and no
-        // more than a tap on a table above it.
+        // At the game's channel volumes the touch sound stands well clear of the music
+        // without startling (loudest 400 ms against the music's whole).
         const double overMusic = m.momentaryMaxLufs + decibels(game::sfx::kTouchVolume) -
                                  (music.integratedLufs + decibels(game::sfx::kMusicVolume));
         EXPECT_GE(overMusic, 8.0);
