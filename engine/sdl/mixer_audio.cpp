@@ -64,11 +64,16 @@ MixerAudio::MixerAudio() {
     open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     if (!open_)
         std::fprintf(stderr, "fiftyrooms: no sound: %s\n", Mix_GetError());
+    else
+        SDL_AddEventWatch(&MixerAudio::watchEvents, this);
 }
 
 MixerAudio::~MixerAudio() {
+    if (open_)
+        SDL_DelEventWatch(&MixerAudio::watchEvents, this);
     for (auto& r : reading_)
-        r.wait();
+        if (r.valid()) // sounds "loaded" without a device were never read
+            r.wait();
     if (open_)
         Mix_HaltChannel(-1);
     for (Mix_Chunk* c : chunks_)
@@ -77,6 +82,19 @@ MixerAudio::~MixerAudio() {
     if (open_)
         Mix_CloseAudio();
     Mix_Quit();
+}
+
+// SDL reports the loss of an opened device only: the mixer's is the one the game opens.
+int MixerAudio::watchEvents(void* self, SDL_Event* ev) {
+    if (ev->type == SDL_AUDIODEVICEREMOVED && !ev->adevice.iscapture)
+        static_cast<MixerAudio*>(self)->deviceLost();
+    return 0;
+}
+
+void MixerAudio::deviceLost() {
+    if (!open_ || lost_.exchange(true))
+        return;
+    std::fprintf(stderr, "fiftyrooms: the sound device was lost; the game goes on without sound\n");
 }
 
 int MixerAudio::load(const std::string& assetPath) {
@@ -106,7 +124,9 @@ void MixerAudio::ready(int sound, Mix_Chunk* c) {
             ++it;
             continue;
         }
-        if (c && Mix_PlayChannel(mixerChannel(it->first), c, it->second.loops) < 0)
+        if (!deviceOpen()) // lost meanwhile: the play goes on silently
+            silentLoops_[it->first] = it->second.loops < 0;
+        else if (c && Mix_PlayChannel(mixerChannel(it->first), c, it->second.loops) < 0)
             std::fprintf(stderr, "fiftyrooms: cannot play a sound: %s\n", Mix_GetError());
         it = waiting_.erase(it);
     }
@@ -147,12 +167,12 @@ void MixerAudio::play(int channel, int sound, int loops) {
     const std::size_t i = static_cast<std::size_t>(sound - 1);
     silentLoops_.erase(channel);
     waiting_.erase(channel); // a later play on the channel replaces one still waiting
-    if (open_ && !loaded_[i]) {
+    if (deviceOpen() && !loaded_[i]) {
         waiting_[channel] = {sound, loops < 0 ? -1 : loops};
         return;
     }
     Mix_Chunk* c = chunks_[i];
-    if (!open_ || !c) {
+    if (!deviceOpen() || !c) {
         silentLoops_[channel] = loops < 0;
         return;
     }
@@ -174,6 +194,7 @@ bool MixerAudio::isPlaying(int channel) const {
         return true;
     if (auto it = silentLoops_.find(channel); it != silentLoops_.end() && it->second)
         return true;
+    // After a loss the mixer keeps the channels as they were: what played still counts.
     return open_ && channel >= 1 && Mix_Playing(mixerChannel(channel)) != 0;
 }
 

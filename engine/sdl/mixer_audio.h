@@ -3,14 +3,15 @@
 // reserved so that nothing else plays on them. Ogg Vorbis is read by the mixer; AAC (ADTS)
 // is decoded first and handed over as an in-memory WAV. Sounds are read on worker threads, so
 // that start-up does not wait for them: a play asked for before its sound is ready starts as
-// soon as it is, and counts as playing meanwhile. Without a sound device everything still
-// answers (silently), so the game goes on.
+// soon as it is, and counts as playing meanwhile. Without a sound device (none, one that cannot
+// be opened, or one lost while playing) everything still answers, silently, so the game goes on.
 
 #include "engine/services/services.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <future>
 #include <map>
 #include <mutex>
@@ -33,7 +34,11 @@ class MixerAudio : public AudioService {
     void stop(int channel) override;
     bool isPlaying(int channel) const override;
 
-    bool deviceOpen() const { return open_; }
+    // True while sound really reaches a device: opened and not lost since.
+    bool deviceOpen() const { return open_ && !lost_; }
+    // The device went away while the game ran: from now on the game plays silently. Says so
+    // once on standard error. Called by SDL's event watch; safe from any thread.
+    void deviceLost();
     // The mixer's chunk of a loaded sound (null without a device or when it failed to load);
     // waits for it to be read.
     Mix_Chunk* chunk(int sound) const;
@@ -43,8 +48,10 @@ class MixerAudio : public AudioService {
         int sound, loops;
     };
     void ready(int sound, Mix_Chunk* c); // on the worker, once a sound is read
+    static int watchEvents(void* self, SDL_Event* ev);
 
     bool open_ = false;
+    std::atomic<bool> lost_{false};
     mutable std::mutex mutex_; // guards everything below against the workers
     std::vector<Mix_Chunk*> chunks_;
     std::vector<bool> loaded_; // read (or failed), by sound - 1

@@ -126,7 +126,9 @@ class GameWindow {
             close(fds[0]);
             const int fd = fds[1];
             setenv("DISPLAY", display.c_str(), 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // CI runs these once more with a sound driver that cannot open.
+            const char* audio = std::getenv("FR_TEST_AUDIODRIVER");
+            setenv("SDL_AUDIODRIVER", audio ? audio : "dummy", 1);
             if (driver)
                 setenv("SDL_RENDER_DRIVER", driver, 1);
             else
