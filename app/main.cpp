@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
         std::cerr << "fiftyrooms: " << e.what() << "\n" << app::usage();
         return 2;
     }
+    if (o.help) {
+        std::cout << app::usage();
+        return 0;
+    }
     if (o.listAssets) {
         for (auto& line : game::assetListLines())
             std::cout << line << "\n";

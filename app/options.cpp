@@ -1,12 +1,84 @@
 #include "app/options.h"
 
 #include <cmath>
+#include <functional>
 
 namespace app {
 
+namespace {
+
+constexpr double kMinWindowScale = 0.25;
+constexpr double kMaxWindowScale = 8;
+
+// One line per option: its names, its value (if it takes one) and what it sets. A new option
+// is one more line here and one in usage().
+struct OptionSpec {
+    std::string name, alias;
+    std::string value; // the value's name in messages; empty for a flag
+    std::function<void(Options&, const std::string&)> apply;
+};
+
+double windowScale(const std::string& s) {
+    std::size_t used = 0;
+    double v = 0;
+    try {
+        v = std::stod(s, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != s.size() || !std::isfinite(v) || v < kMinWindowScale || v > kMaxWindowScale)
+        throw UsageError("--window-scale must be a number from 0.25 to 8, not " + s);
+    return v;
+}
+
+const std::vector<OptionSpec>& optionTable() {
+    static const std::vector<OptionSpec> table = {
+        {"--help", "-h", "", [](Options& o, const std::string&) { o.help = true; }},
+        {"--headless", "", "", [](Options& o, const std::string&) { o.headless = true; }},
+        {"--data-dir", "", "DIR",
+         [](Options& o, const std::string& v) {
+             if (v.empty())
+                 throw UsageError("--data-dir needs a folder");
+             o.dataDir = v;
+         }},
+        {"--platform", "", "NAME",
+         [](Options& o, const std::string& v) {
+             if (v != "android" && v != "ios" && v != "desktop")
+                 throw UsageError("--platform must be android, ios or desktop, not " + v);
+             o.platform = v;
+         }},
+        {"--script", "", "FILE",
+         [](Options& o, const std::string& v) {
+             o.script = v;
+             o.headless = true;
+         }},
+        {"--window-scale", "", "S",
+         [](Options& o, const std::string& v) { o.windowScale = windowScale(v); }},
+        {"--list-assets", "", "", [](Options& o, const std::string&) { o.listAssets = true; }},
+    };
+    return table;
+}
+
+// "-" alone (standard input) is a value; anything else that begins with a dash is an option.
+bool looksLikeOption(const std::string& s) {
+    return s.size() > 1 && s[0] == '-';
+}
+
+} // namespace
+
 std::string usage() {
     return "usage: fiftyrooms [--headless] [--data-dir DIR] [--platform android|ios|desktop]\n"
-           "                  [--script FILE|-] [--window-scale S] [--list-assets]\n";
+           "                  [--script FILE|-] [--window-scale S] [--list-assets] [--help]\n"
+           "\n"
+           "  --headless        no window and no sound (implied by --script)\n"
+           "  --data-dir DIR    the folder of settings.json\n"
+           "  --platform NAME   the platform the game sees: android, ios or desktop\n"
+           "  --script FILE     run a play script headless (- reads standard input); exit 0\n"
+           "                    when every expectation held, 1 when one did not, 2 for a\n"
+           "                    malformed script or a bad option\n"
+           "  --window-scale S  pixels per content point, 0.25 to 8\n"
+           "  --list-assets     print every picture and sound the game can load\n"
+           "  --help, -h        print this and exit\n";
 }
 
 std::string platformName(const std::string& option) {
@@ -21,43 +93,20 @@ Options parseOptions(const std::vector<std::string>& args) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= args.size())
-                throw UsageError(a + " needs a value");
-            return args[++i];
-        };
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--data-dir") {
-            o.dataDir = value();
-            if (o.dataDir->empty())
-                throw UsageError("--data-dir needs a folder");
-        } else if (a == "--platform") {
-            std::string p = value();
-            if (p != "android" && p != "ios" && p != "desktop")
-                throw UsageError("--platform must be android, ios or desktop, not " + p);
-            o.platform = p;
-        } else if (a == "--script") {
-            o.script = value();
-            o.headless = true;
-        } else if (a == "--window-scale") {
-            std::string s = value();
-            std::size_t used = 0;
-            double v = 0;
-            try {
-                v = std::stod(s, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (used != s.size() || !std::isfinite(v) || v <= 0 || v > 16)
-                throw UsageError("--window-scale must be a number above 0 and at most 16, not " +
-                                 s);
-            o.windowScale = v;
-        } else if (a == "--list-assets") {
-            o.listAssets = true;
-        } else {
+        const OptionSpec* spec = nullptr;
+        for (auto& s : optionTable())
+            if (a == s.name || (!s.alias.empty() && a == s.alias))
+                spec = &s;
+        if (!spec)
             throw UsageError("unknown option " + a);
+        std::string value;
+        if (!spec->value.empty()) {
+            if (i + 1 >= args.size() || looksLikeOption(args[i + 1]))
+                throw UsageError(a + " needs a value (" + spec->value + ")" +
+                                 (i + 1 < args.size() ? ", not the option " + args[i + 1] : ""));
+            value = args[++i];
         }
+        spec->apply(o, value);
     }
     return o;
 }

@@ -15,6 +15,7 @@ struct Options {
     std::optional<std::string> script;   // a file, or "-" for standard input
     std::optional<double> windowScale;
     bool listAssets = false;
+    bool help = false; // usage on standard output, exit 0
 };
 
 struct UsageError : std::runtime_error {

@@ -7,9 +7,12 @@
 #include "runner/script_runner.h"
 #include "shell/startup.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace runner {
 
@@ -19,6 +22,10 @@ static std::optional<std::string> readScript(const std::string& path) {
         ss << std::cin.rdbuf();
         return ss.str();
     }
+    // A regular file only: a folder would read as an empty script, a FIFO would block.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) || ::access(path.c_str(), R_OK) != 0)
+        return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
@@ -47,7 +54,7 @@ int runHeadlessGame(const HeadlessOptions& o) {
     if (o.script) {
         auto text = readScript(*o.script);
         if (!text) {
-            std::cerr << "fiftyrooms: cannot read the script " << *o.script << "\n";
+            std::cerr << "fiftyrooms: the script " << *o.script << " is not a readable file\n";
             return 2;
         }
         try {

@@ -1,5 +1,7 @@
 #include "runner/script.h"
 
+#include "engine/services/bounded_json.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -8,6 +10,11 @@
 namespace runner {
 
 namespace {
+
+// Bounds that keep a mistyped number from running a script for ever.
+constexpr double kMaxWaitMs = 600000;        // ten minutes of game time
+constexpr double kMaxDragCoordinate = 10000; // content points, far past the screen's edges
+constexpr int kMaxJsonDepth = 512;           // as deep as a settings file may be
 
 struct Token {
     std::string text;
@@ -139,8 +146,18 @@ Command parseTokens(const std::string& line, const std::vector<Token>& toks, std
         c.name = head;
         c.args = rest(first + 1);
         checkShape(it->second, c.args, head, lineNo);
-        if (head == "wait" && std::strtod(c.args[0].c_str(), nullptr) < 0)
-            throw ParseError(lineNo, "wait: negative time");
+        if (head == "wait") {
+            const double ms = std::strtod(c.args[0].c_str(), nullptr);
+            if (ms < 0)
+                throw ParseError(lineNo, "wait: negative time");
+            if (ms > kMaxWaitMs)
+                throw ParseError(lineNo, "wait: at most 600000 ms (ten minutes), not " + c.args[0]);
+        }
+        if (head == "drag")
+            for (auto& a : c.args)
+                if (std::abs(std::strtod(a.c_str(), nullptr)) > kMaxDragCoordinate)
+                    throw ParseError(lineNo,
+                                     "drag: coordinates lie within -10000..10000, not " + a);
         return c;
     }
     if (inRepeat)
@@ -171,7 +188,11 @@ Command parseTokens(const std::string& line, const std::vector<Token>& toks, std
                 throw ParseError(lineNo, c.name + ": expected a key and a JSON value");
             c.args = {toks[first + 2].text};
             std::string raw = line.substr(toks[first + 2].end);
-            c.value = nlohmann::json::parse(raw, nullptr, false);
+            bool tooDeep = false;
+            c.value = eng::parseBoundedJson(raw, kMaxJsonDepth, tooDeep);
+            if (tooDeep)
+                throw ParseError(lineNo, c.name + ": JSON value nested more than " +
+                                             std::to_string(kMaxJsonDepth) + " levels deep");
             if (c.value.is_discarded())
                 throw ParseError(lineNo, c.name + ": not a JSON value:" + raw);
             c.args.push_back(c.value.dump());

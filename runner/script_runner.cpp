@@ -79,6 +79,8 @@ RunResult ScriptRunner::run(const std::vector<Command>& commands) {
         std::string failure;
         try {
             failure = step(c);
+        } catch (const ScriptError& e) {
+            return {2, "line " + std::to_string(c.line) + ": " + printCommand(c) + ": " + e.what()};
         } catch (const std::exception& e) {
             failure = std::string("error: ") + e.what();
         }
@@ -141,6 +143,8 @@ std::string ScriptRunner::step(const Command& c) {
             if (std::string f = step(*c.inner); !f.empty())
                 return f;
     } else if (c.name == "goto") {
+        if (!e_.scenes().knows(a[0]))
+            throw ScriptError("there is no scene " + a[0]);
         if (int room = game::roomOfScene(a[0]))
             game::globals().levelInPlay = room;
         e_.scenes().gotoScene(a[0]);

@@ -7,20 +7,27 @@
 
 #include <functional>
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
 
 namespace runner {
 
 struct RunResult {
-    int exitCode = 0; // 0 all held, 1 an expectation failed
+    int exitCode = 0; // 0 all held, 1 an expectation failed, 2 a command that cannot run
     std::string message;
+};
+
+// A command that cannot run at all (a scene that does not exist): a fault of the script.
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 class ScriptRunner {
   public:
     ScriptRunner(eng::Engine& e, eng::HeadlessAudio& audio, std::ostream& out);
     RunResult run(const std::vector<Command>& commands);
-    // Runs one command; returns the failure message of an expectation, or "".
+    // Runs one command; returns the failure message of an expectation, or "". Throws
+    // ScriptError for a command that cannot run.
     std::string step(const Command& c);
 
     // Draws the current frame into a PNG; set by whoever can draw.

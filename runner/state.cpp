@@ -2,6 +2,7 @@
 
 #include "shell/gamesettings.h"
 #include "shell/globals.h"
+#include "shell/settings_storage.h"
 
 #include <cmath>
 
@@ -187,6 +188,11 @@ nlohmann::json dumpState(eng::Engine& e, const eng::HeadlessAudio& audio) {
         objects.push_back(objectJson(v));
     j["objects"] = objects;
     j["quit"] = e.quitRequested();
+    // Whether progress is being kept in settings.json, and why not.
+    if (game::progressProblem().empty())
+        j["progress"] = {{"kept", true}};
+    else
+        j["progress"] = {{"kept", false}, {"reason", game::progressProblem()}};
     return j;
 }
 

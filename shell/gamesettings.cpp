@@ -22,23 +22,6 @@ nlohmann::json firstRunSettings() {
             {"ratedUsCount", 0}};
 }
 
-void loadOrCreateSettings() {
-    auto loaded = eng::engine().store().load(kSettingsFile);
-    auto& table = gamesettings();
-    if (!loaded) {
-        table = firstRunSettings();
-        saveSettings();
-        return;
-    }
-    table = nlohmann::json::object();
-    for (auto& [key, value] : loaded->items())
-        table[key] = value;
-}
-
-void saveSettings() {
-    eng::engine().store().save(kSettingsFile, gamesettings());
-}
-
 static const nlohmann::json* field(const char* key) {
     auto& t = gamesettings();
     auto it = t.find(key);

@@ -13,11 +13,13 @@ inline const std::string kSettingsFile = "settings.json";
 
 nlohmann::json& gamesettings();
 
-// Start-up: load settings.json into the table, or write the first-run defaults.
+// Start-up: load settings.json into the table, or write the first-run defaults
+// (shell/settings_storage.cpp says what happens to a damaged or unreadable file).
 void loadOrCreateSettings();
 // The first-run table.
 nlohmann::json firstRunSettings();
-// Write the whole table to settings.json; a failure is not reported.
+// Write the whole table to settings.json, merged with what another process saved meanwhile.
+// A failure is told to the player once per run (settings_storage.h).
 void saveSettings();
 
 // Readers.

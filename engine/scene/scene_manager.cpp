@@ -15,7 +15,7 @@ void SceneManager::registerScene(const std::string& name, SceneFactory factory) 
 }
 
 bool SceneManager::knows(const std::string& name) const {
-    return factories_.count(name) || fallback_;
+    return factories_.count(name) || (fallback_ && fallback_(name) != nullptr);
 }
 
 void SceneManager::gotoScene(const std::string& name) {

@@ -20,6 +20,7 @@ class SceneManager {
     void setFallback(std::function<std::unique_ptr<Scene>(const std::string&)> fallback) {
         fallback_ = std::move(fallback);
     }
+    // Whether going to `name` would find a scene (asking the fallback, which builds one).
     bool knows(const std::string& name) const;
 
     // Ask for a change; it runs now unless deferred (see hold()).

@@ -1,26 +1,28 @@
 #include "engine/services/file_json_store.h"
 
+#include "engine/services/bounded_json.h"
+
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <thread>
+#include <vector>
 
 namespace eng {
 
-FileJsonStore::FileJsonStore(std::string folder) : folder_(std::move(folder)) {
-    fsyncFn = [](int fd) { return ::fsync(fd); };
-}
+namespace {
 
-std::string FileJsonStore::pathOf(const std::string& name) const {
-    return (std::filesystem::path(folder_) / name).string();
-}
-
-static bool writeAll(int fd, const std::string& data) {
+bool writeAll(int fd, const std::string& data) {
     const char* p = data.data();
     std::size_t left = data.size();
     while (left > 0) {
@@ -36,9 +38,31 @@ static bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
+// Why a file in the folder could not be written, in the player's words.
+std::string writeProblem(int err) {
+    switch (err) {
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return "the game's data folder is read-only";
+    case ENOSPC:
+    case EDQUOT:
+        return "the disk is full";
+    case ENOTDIR:
+    case EEXIST:
+        return "the game's data folder is a file, not a folder";
+    case ENAMETOOLONG:
+        return "the path of the game's data folder is too long";
+    case EISDIR:
+        return "the settings file is a folder";
+    default:
+        return std::string("the settings file could not be written (") + std::strerror(err) + ")";
+    }
+}
+
 // Removes the temporary files of saves that were cut short (a process killed before its
 // rename), recognised by their name and a process number that no longer runs.
-static void removeAbandonedTemporaries(const std::string& folder, const std::string& name) {
+void removeAbandonedTemporaries(const std::string& folder, const std::string& name) {
     const std::string prefix = name + ".tmp";
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
@@ -57,17 +81,164 @@ static void removeAbandonedTemporaries(const std::string& folder, const std::str
     }
 }
 
-bool FileJsonStore::save(const std::string& name, const nlohmann::json& table) {
+// The folder's advisory lock, held while one save reads and replaces the file. A holder that
+// does not let go within a few seconds (a process stopped in a debugger) is not waited for.
+class FolderLock {
+  public:
+    explicit FolderLock(const std::string& path) {
+        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd_ < 0) {
+            err_ = errno;
+            return;
+        }
+        for (int tries = 0; tries < 300; ++tries) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+                return;
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::fprintf(stderr, "fiftyrooms: %s stays locked; saving without the lock\n",
+                     path.c_str());
+    }
+    ~FolderLock() {
+        if (fd_ >= 0)
+            ::close(fd_); // lets go of the lock
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    // The error of creating the lock file (0 when there is one): the folder cannot be written.
+    int error() const { return err_; }
+
+  private:
+    int fd_ = -1;
+    int err_ = 0;
+};
+
+std::string timeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &utc);
+    return buf;
+}
+
+} // namespace
+
+FileJsonStore::FileJsonStore(std::string folder) : folder_(std::move(folder)) {
+    fsyncFn = [](int fd) { return ::fsync(fd); };
+}
+
+std::string FileJsonStore::pathOf(const std::string& name) const {
+    return (std::filesystem::path(folder_) / name).string();
+}
+
+StoredTable FileJsonStore::readFile(const std::string& path) const {
+    using Kind = StoredTable::Kind;
+    // Non-blocking: a FIFO put in the file's place must not hold up start-up.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)
+            return {Kind::Missing, nullptr, ""};
+        return {Kind::Unreadable, nullptr, std::strerror(errno)};
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
+        ::close(fd);
+        return {Kind::Unreadable, nullptr, folder ? "it is a folder" : "it is not a regular file"};
+    }
+    const std::string tooLarge = "it is larger than " + std::to_string(kMaxBytes >> 20) + " MiB";
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxBytes) {
+        ::close(fd);
+        return {Kind::Damaged, nullptr, tooLarge};
+    }
+    std::string text;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            return {Kind::Unreadable, nullptr, std::strerror(err)};
+        }
+        if (n == 0)
+            break;
+        text.append(buf, static_cast<std::size_t>(n));
+        if (text.size() > kMaxBytes) { // grown while being read
+            ::close(fd);
+            return {Kind::Damaged, nullptr, tooLarge};
+        }
+    }
+    ::close(fd);
+    bool tooDeep = false;
+    const nlohmann::json j = parseBoundedJson(text, kMaxDepth, tooDeep);
+    if (tooDeep)
+        return {Kind::Damaged, nullptr, "it is nested too deeply"};
+    if (j.is_discarded())
+        return {Kind::Damaged, nullptr, "it is not valid JSON"};
+    if (!j.is_object())
+        return {Kind::Damaged, nullptr, "it holds no table"};
+    return {Kind::Table, j, ""};
+}
+
+StoredTable FileJsonStore::read(const std::string& name) {
+    return readFile(pathOf(name));
+}
+
+StoredTable FileJsonStore::readBackup(const std::string& name) {
+    return readFile(pathOf(backupName(name)));
+}
+
+std::optional<nlohmann::json> FileJsonStore::load(const std::string& name) {
+    StoredTable t = read(name);
+    if (t.kind != StoredTable::Kind::Table)
+        return std::nullopt;
+    return std::move(t.table);
+}
+
+std::optional<std::string> FileJsonStore::setAside(const std::string& name) {
+    const std::string prefix = damagedPrefix(name), stamp = timeStamp();
+    std::string target = prefix + stamp;
+    for (int n = 2; ::access(pathOf(target).c_str(), F_OK) == 0; ++n)
+        target = prefix + stamp + "-" + std::to_string(n);
+    if (std::rename(pathOf(name).c_str(), pathOf(target).c_str()) != 0)
+        return std::nullopt;
+    // The newest few are kept; their names sort by time.
+    std::vector<std::filesystem::path> kept;
     std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    const std::string finalPath = pathOf(name);
-    const std::string tmpPath = finalPath + ".tmp" + std::to_string(::getpid());
+    for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end;
+         it.increment(ec))
+        if (it->path().filename().string().rfind(prefix, 0) == 0)
+            kept.push_back(it->path());
+    std::sort(kept.begin(), kept.end());
+    for (std::size_t i = 0; i + kKeptDamaged < kept.size(); ++i)
+        std::filesystem::remove(kept[i], ec);
+    return target;
+}
+
+bool FileJsonStore::writeReplacing(const std::string& path, const std::string& data, int& err) {
+    const std::string tmpPath = path + ".tmp" + std::to_string(::getpid());
     int fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
+    if (fd < 0) {
+        err = errno;
         return false;
-    bool ok = writeAll(fd, table.dump()) && fsyncFn(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(tmpPath.c_str(), finalPath.c_str()) != 0) {
+    }
+    bool ok = writeAll(fd, data) && fsyncFn(fd) == 0;
+    if (!ok)
+        err = errno;
+    if (::close(fd) != 0 && ok) {
+        err = errno;
+        ok = false;
+    }
+    if (ok && std::rename(tmpPath.c_str(), path.c_str()) != 0) {
+        err = errno;
+        ok = false;
+    }
+    if (!ok) {
         std::remove(tmpPath.c_str());
         return false;
     }
@@ -76,28 +247,56 @@ bool FileJsonStore::save(const std::string& name, const nlohmann::json& table) {
         fsyncFn(dfd);
         ::close(dfd);
     }
+    return true;
+}
+
+// The good table about to be replaced becomes the backup: a second name for the same file,
+// or a copy where the file system has no such names.
+void FileJsonStore::keepBackup(const std::string& name, const StoredTable& current) {
+    if (current.kind != StoredTable::Kind::Table)
+        return;
+    const std::string backup = pathOf(backupName(name));
+    ::unlink(backup.c_str());
+    if (::link(pathOf(name).c_str(), backup.c_str()) == 0)
+        return;
+    int ignored = 0;
+    writeReplacing(backup, current.table.dump(), ignored);
+}
+
+bool FileJsonStore::update(const std::string& name,
+                           const std::function<nlohmann::json(const StoredTable& now)>& merge,
+                           std::string& why) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    FolderLock lock(pathOf(name + ".lock"));
+    if (lock.error()) {
+        why = writeProblem(lock.error());
+        return false;
+    }
+    StoredTable now = read(name);
+    if (now.kind == StoredTable::Kind::Unreadable) {
+        why = "the settings file cannot be read (" + now.reason + ")"; // never written over
+        return false;
+    }
+    if (now.kind == StoredTable::Kind::Damaged && !setAside(name)) {
+        why = writeProblem(errno);
+        return false;
+    }
+    const nlohmann::json table = merge(now);
+    keepBackup(name, now);
+    int err = 0;
+    if (!writeReplacing(pathOf(name), table.dump(), err)) {
+        why = writeProblem(err);
+        return false;
+    }
     removeAbandonedTemporaries(folder_, name);
     return true;
 }
 
-std::optional<nlohmann::json> FileJsonStore::load(const std::string& name) {
-    std::ifstream in(pathOf(name), std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    // A table nested deeper than any settings are is not read: copying or writing such a
-    // value recurses once per level and would overflow the stack.
-    bool tooDeep = false;
-    auto depthGuard = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > kMaxDepth)
-            tooDeep = true;
-        return !tooDeep;
-    };
-    nlohmann::json j = nlohmann::json::parse(ss.str(), depthGuard, false);
-    if (tooDeep || j.is_discarded() || !j.is_object())
-        return std::nullopt;
-    return j;
+bool FileJsonStore::save(const std::string& name, const nlohmann::json& table) {
+    std::string why;
+    return update(
+        name, [&table](const StoredTable&) { return table; }, why);
 }
 
 } // namespace eng

@@ -41,12 +41,10 @@ TEST(JsonStore, AnInterruptedSaveLeavesTheOldTableWhole) {
     };
     EXPECT_FALSE(store.save("settings.json", {{"lastLevelOpened", 61}}));
     EXPECT_EQ(nlohmann::json::parse(slurp(dir + "/settings.json")), old);
-    int files = 0;
-    for (auto& e : std::filesystem::directory_iterator(dir)) {
-        (void)e;
-        ++files;
-    }
-    EXPECT_EQ(files, 1); // no temporary file left behind
+    int temporaries = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        temporaries += e.path().filename().string().find(".tmp") != std::string::npos;
+    EXPECT_EQ(temporaries, 0); // no temporary file left behind
     std::filesystem::remove_all(dir);
 }
 

@@ -3,6 +3,8 @@
 #include "shell/timer_transition_cancellation.h"
 #include "tests/unit/room_fixture.h"
 
+#include <filesystem>
+
 using namespace testing_support;
 using namespace game::room;
 
@@ -200,6 +202,8 @@ TEST_F(Framework, TheAdvanceRaisesTheRoomSavesAndGoesOn) {
     for (Case c : {Case{73, 90, 90}, Case{90, 90, 91}, Case{60, 51, 61}}) {
         auto& r = enter<Mechanics>("level901", 901);
         game::globals().levelInPlay = c.room;
+        // Each case starts from its own progress: a saved higher one would be kept.
+        std::filesystem::remove(engine->store().pathOf("settings.json"));
         game::gamesettings()["lastLevelOpened"] = c.lastOpened;
         touch(150, 150);
         game::globals().flags[game::puzzleFlagName(901)] = true;
