@@ -91,7 +91,7 @@ void loadOrCreateSettings() {
     switch (found.kind) {
     case Kind::Table:
         take(found.table);
-        s.base = restored ? nlohmann::json::object() : gamesettings();
+        s.base = gamesettings();
         if (restored)
             saveSettings(); // the backup becomes the file again
         return;
@@ -102,7 +102,9 @@ void loadOrCreateSettings() {
         return;
     case Kind::Missing:
     case Kind::Damaged:
+        // Not a change of the player's: a file another process writes meanwhile wins.
         gamesettings() = firstRunSettings();
+        s.base = gamesettings();
         saveSettings();
         return;
     }

@@ -10,12 +10,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <thread>
 #include <vector>
 
 namespace eng {
@@ -81,8 +79,9 @@ void removeAbandonedTemporaries(const std::string& folder, const std::string& na
     }
 }
 
-// The folder's advisory lock, held while one save reads and replaces the file. A holder that
-// does not let go within a few seconds (a process stopped in a debugger) is not waited for.
+// The folder's advisory lock, held while one save reads and replaces the file. Waiting
+// blocks: a save holds it for a few milliseconds, and waiting in the kernel's queue cannot be
+// starved by another process that saves again and again.
 class FolderLock {
   public:
     explicit FolderLock(const std::string& path) {
@@ -91,15 +90,8 @@ class FolderLock {
             err_ = errno;
             return;
         }
-        for (int tries = 0; tries < 300; ++tries) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
-                return;
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
         }
-        std::fprintf(stderr, "fiftyrooms: %s stays locked; saving without the lock\n",
-                     path.c_str());
     }
     ~FolderLock() {
         if (fd_ >= 0)
@@ -290,6 +282,7 @@ bool FileJsonStore::update(const std::string& name,
         return false;
     }
     removeAbandonedTemporaries(folder_, name);
+    removeAbandonedTemporaries(folder_, backupName(name));
     return true;
 }
 

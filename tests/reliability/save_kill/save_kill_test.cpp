@@ -152,13 +152,24 @@ int main(int argc, char** argv) {
                       << text << "\n";
             return 1;
         }
+        // The backup, once there, is a whole earlier table too.
+        if (fs::exists(dir / (game::kSettingsFile + ".bak"))) {
+            auto backup = nlohmann::json::parse(slurp(dir / (game::kSettingsFile + ".bak")),
+                                                nullptr, false);
+            if (backup.is_discarded() || backup != tableWith(backup.value("saveCounter", -1LL)) ||
+                backup.value("saveCounter", -1LL) > now) {
+                std::cerr << "save_kill_test: after kill " << done + 1 << " (seed " << seed
+                          << ") the backup is not a whole earlier table\n";
+                return 1;
+            }
+        }
         if (now == last + 1)
             ++midSave; // killed after the rename, before the save returned
         known = now;
     }
     std::size_t leftovers = 0;
     for (auto& e : fs::directory_iterator(dir))
-        leftovers += e.path().filename() != game::kSettingsFile;
+        leftovers += e.path().filename().string().find(".tmp") != std::string::npos;
     fs::remove_all(dir);
     std::cout << "save_kill_test: " << done << " kills, settings.json whole every time; last "
               << "counter " << known << "; " << midSave << " kills between a rename and its "
