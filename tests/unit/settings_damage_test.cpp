@@ -146,7 +146,8 @@ TEST_P(SettingsDamage, NeverLosesTheLastGoodSave) {
     ASSERT_FALSE(run.timedOut) << "the game blocked";
     ASSERT_EQ(run.exitCode, 0) << run.err;
 #ifndef __SANITIZE_ADDRESS__ // the sanitizer's own memory would be counted
-    EXPECT_LE(run.maxRssKb, kMemoryBoundKb) << "the game's memory grew to " << run.maxRssKb << " KB";
+    EXPECT_LE(run.maxRssKb, kMemoryBoundKb)
+        << "the game's memory grew to " << run.maxRssKb << " KB";
 #endif
     auto d = dumps(run.out);
     ASSERT_EQ(d.size(), 2u) << run.out;
@@ -180,5 +181,61 @@ TEST_P(SettingsDamage, NeverLosesTheLastGoodSave) {
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, SettingsDamage, ::testing::ValuesIn(damages()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+struct Unsaveable {
+    const char* name;
+    std::function<std::string(const std::string& root)> dataDir; // made under root
+    std::string reason;
+    bool asNonRoot = false;
+};
+
+// Progress that cannot be kept at all: the player is told once, with the reason, the run goes
+// on from memory, and the dump says so.
+TEST(ProgressNotKept, ThePlayerIsToldOnceWithTheReason) {
+    const std::vector<Unsaveable> cases = {
+        {"read-only folder",
+         [](const std::string& root) {
+             fs::create_directories(root + "/data");
+             return root + "/data";
+         },
+         "the game's data folder is read-only", true},
+        {"path that is a file",
+         [](const std::string& root) {
+             write(root + "/file", "not a folder");
+             return root + "/file/data";
+         },
+         "the game's data folder is a file, not a folder"},
+        {"path too long",
+         [](const std::string& root) { return root + "/" + std::string(5000, 'x'); },
+         "the path of the game's data folder is too long"},
+    };
+    for (auto& c : cases) {
+        const std::string root = testing_support::tempDir();
+        fs::permissions(root,
+                        fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+        testing_support::GameRunOptions as;
+        if (c.asNonRoot && geteuid() == 0)
+            as.runAs = kNobody;
+        const std::string data = c.dataDir(root), script = root + "/play.play";
+        // The first run's save and the menu visit's fail; then the sound switch's.
+        write(script, "dump\ndismiss\ntouch 28 392\ndump\n");
+        auto run = runGame({"--data-dir", data, "--script", script}, as);
+        ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.err;
+        auto d = dumps(run.out);
+        ASSERT_EQ(d.size(), 2u) << c.name << "\n" << run.out;
+        ASSERT_EQ(d[0]["alerts"].size(), 1u) << c.name;
+        EXPECT_EQ(d[0]["alerts"][0]["title"], "Progress not saved");
+        const std::string message = d[0]["alerts"][0]["message"];
+        EXPECT_NE(message.find(c.reason), std::string::npos) << c.name << ": " << message;
+        EXPECT_EQ(d[1]["alerts"].size(), 0u) << c.name << ": told once per run";
+        EXPECT_EQ(d[1]["progress"], nlohmann::json({{"kept", false}, {"reason", c.reason}}));
+        EXPECT_EQ(d[1]["settings"]["soundOn"], false) << "play goes on from memory";
+        fs::remove_all(root);
+    }
+}
 
 } // namespace

@@ -154,8 +154,8 @@ int main(int argc, char** argv) {
         }
         // The backup, once there, is a whole earlier table too.
         if (fs::exists(dir / (game::kSettingsFile + ".bak"))) {
-            auto backup = nlohmann::json::parse(slurp(dir / (game::kSettingsFile + ".bak")),
-                                                nullptr, false);
+            auto backup =
+                nlohmann::json::parse(slurp(dir / (game::kSettingsFile + ".bak")), nullptr, false);
             if (backup.is_discarded() || backup != tableWith(backup.value("saveCounter", -1LL)) ||
                 backup.value("saveCounter", -1LL) > now) {
                 std::cerr << "save_kill_test: after kill " << done + 1 << " (seed " << seed
