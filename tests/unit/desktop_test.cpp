@@ -12,6 +12,7 @@
 #include "engine/sdl/desktop.h"
 #include "engine/services/file_json_store.h"
 #include "tests/unit/render_fixture.h"
+#include "tests/unit/xvfb_server.h"
 
 #include <gtest/gtest.h>
 
@@ -40,46 +41,10 @@ namespace {
 constexpr int kPixelTolerance = 8;
 constexpr double kDifferingShare = 0.005;
 
-bool onPath(const std::string& tool) {
-    const char* path = std::getenv("PATH");
-    std::istringstream dirs(path ? path : "/usr/bin:/bin");
-    std::string dir;
-    while (std::getline(dirs, dir, ':'))
-        if (!dir.empty() && access((dir + "/" + tool).c_str(), X_OK) == 0)
-            return true;
-    return false;
-}
+using testing_support::onPath;
 
-// Runs a command (no shell: argv) and returns its standard output and exit status.
 std::pair<int, std::string> run(const std::vector<std::string>& argv, const std::string& display) {
-    int out[2];
-    if (pipe(out) != 0)
-        return {-1, ""};
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], 1);
-        int devnull = open("/dev/null", O_WRONLY);
-        dup2(devnull, 2);
-        close(out[0]);
-        close(out[1]);
-        setenv("DISPLAY", display.c_str(), 1);
-        std::vector<char*> args;
-        for (auto& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    close(out[1]);
-    std::string text;
-    char buf[512];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
-        text.append(buf, static_cast<std::size_t>(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+    return testing_support::runOnDisplay(argv, display);
 }
 
 // The probe scene: the drawing fixture over a black catcher that reports every touch.
@@ -272,39 +237,16 @@ class DesktopTest : public ::testing::Test {
                 skipReason() = std::string(tool) + " is not installed";
                 return;
             }
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        std::fflush(nullptr);
-        xvfb() = fork();
-        if (xvfb() == 0) {
-            close(fds[0]);
-            int devnull = open("/dev/null", O_WRONLY);
-            dup2(devnull, 1);
-            dup2(devnull, 2);
-            std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        char c;
-        while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (number.empty())
-            skipReason() = "Xvfb did not start";
+        server() = std::make_unique<testing_support::XvfbServer>();
+        if (server()->display().empty())
+            skipReason() = server()->why();
         else
-            display() = ":" + number;
+            display() = server()->display();
     }
-    static void TearDownTestSuite() {
-        if (xvfb() > 0) {
-            kill(xvfb(), SIGTERM);
-            waitpid(xvfb(), nullptr, 0);
-            xvfb() = -1;
-        }
+    static void TearDownTestSuite() { server().reset(); }
+    static std::unique_ptr<testing_support::XvfbServer>& server() {
+        static std::unique_ptr<testing_support::XvfbServer> s;
+        return s;
     }
     static std::string& display() {
         static std::string d;
@@ -313,10 +255,6 @@ class DesktopTest : public ::testing::Test {
     static std::string& skipReason() {
         static std::string r;
         return r;
-    }
-    static pid_t& xvfb() {
-        static pid_t p = -1;
-        return p;
     }
 
     void SetUp() override {
