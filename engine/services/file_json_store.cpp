@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -107,12 +108,18 @@ class FolderLock {
     int err_ = 0;
 };
 
+// UTC to the nanosecond: names made from it sort by the time they were made.
 std::string timeStamp() {
-    const std::time_t now = std::time(nullptr);
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const long nanos = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count() %
+        1000000000);
     std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &utc);
+    gmtime_r(&seconds, &utc);
+    char buf[48];
+    const std::size_t n = std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &utc);
+    std::snprintf(buf + n, sizeof buf - n, ".%09ld", nanos);
     return buf;
 }
 
@@ -199,15 +206,17 @@ std::optional<std::string> FileJsonStore::setAside(const std::string& name) {
         target = prefix + stamp + "-" + std::to_string(n);
     if (std::rename(pathOf(name).c_str(), pathOf(target).c_str()) != 0)
         return std::nullopt;
-    // The newest few are kept; their names sort by time.
+    // The newest few are kept, this one always; their names sort by time.
     std::vector<std::filesystem::path> kept;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end;
-         it.increment(ec))
-        if (it->path().filename().string().rfind(prefix, 0) == 0)
+         it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (file.rfind(prefix, 0) == 0 && file != target)
             kept.push_back(it->path());
+    }
     std::sort(kept.begin(), kept.end());
-    for (std::size_t i = 0; i + kKeptDamaged < kept.size(); ++i)
+    for (std::size_t i = 0; i + kKeptDamaged < kept.size() + 1; ++i)
         std::filesystem::remove(kept[i], ec);
     return target;
 }

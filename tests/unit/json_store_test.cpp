@@ -57,3 +57,25 @@ TEST(JsonStore, AFileWithoutATableLoadsAsNothing) {
     }
     std::filesystem::remove_all(dir);
 }
+
+TEST(JsonStore, DamagedFilesSetAsideKeepTheNewestFew) {
+    std::string dir = tempDir();
+    eng::FileJsonStore store(dir);
+    std::vector<std::string> names;
+    for (int i = 0; i < 6; ++i) {
+        std::ofstream(dir + "/settings.json") << "damaged " << i;
+        auto name = store.setAside("settings.json");
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->rfind(eng::FileJsonStore::damagedPrefix("settings.json"), 0), 0u);
+        names.push_back(*name);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir + "/settings.json"));
+    for (int i = 0; i < 6; ++i) {
+        const bool kept = i >= 6 - eng::FileJsonStore::kKeptDamaged;
+        ASSERT_EQ(std::filesystem::exists(dir + "/" + names[i]), kept) << names[i];
+        if (kept) {
+            EXPECT_EQ(slurp(dir + "/" + names[i]), "damaged " + std::to_string(i));
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
