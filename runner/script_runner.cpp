@@ -7,9 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 namespace runner {
 
@@ -193,14 +191,13 @@ std::string ScriptRunner::expect(const Command& c) {
         if (what == "setting") {
             table = game::gamesettings();
         } else {
-            std::ifstream in(e_.store().pathOf(game::kSettingsFile));
-            if (!in)
+            // Read as the game reads it: bounded, and never held up by what stands there.
+            eng::StoredTable onDisk = e_.store().read(game::kSettingsFile);
+            if (onDisk.kind == eng::StoredTable::Kind::Missing)
                 return "settings.json does not exist";
-            std::stringstream ss;
-            ss << in.rdbuf();
-            table = nlohmann::json::parse(ss.str(), nullptr, false);
-            if (table.is_discarded() || !table.is_object())
-                return "settings.json holds no table";
+            if (onDisk.kind != eng::StoredTable::Kind::Table)
+                return "settings.json holds no table (" + onDisk.reason + ")";
+            table = std::move(onDisk.table);
         }
         auto it = table.find(a[0]);
         if (it == table.end())
