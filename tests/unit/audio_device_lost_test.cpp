@@ -3,6 +3,8 @@
 
 #include "engine/sdl/mixer_audio.h"
 
+#include "engine/assets.h"
+
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -29,10 +31,13 @@ void pushDeviceRemoved(bool capture) {
 TEST(AudioDeviceLost, GameGoesOnSilentlyAndSaysSoOnce) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    const std::string oldRoot = eng::assetRoot();
+    eng::setAssetRoot(FR_SOURCE_DIR); // the real sounds
     {
         eng::MixerAudio audio;
         ASSERT_TRUE(audio.deviceOpen());
         const int music = audio.load("assets/audio/music.ogg");
+        ASSERT_NE(audio.chunk(music), nullptr);
         audio.reserveChannels(2);
         ::testing::internal::CaptureStderr();
         pushDeviceRemoved(true); // a microphone going away is not our device
@@ -49,7 +54,8 @@ TEST(AudioDeviceLost, GameGoesOnSilentlyAndSaysSoOnce) {
         EXPECT_FALSE(audio.isPlaying(1));
     }
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_Quit(); // the event queue pushed to above goes with it
+    eng::setAssetRoot(oldRoot);
 }
 
 } // namespace

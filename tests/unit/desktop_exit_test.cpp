@@ -114,6 +114,10 @@ class DesktopExitTest : public ::testing::TestWithParam<std::tuple<SoundDevice, 
             setenv("SDL_RENDER_DRIVER", "software", 1);
             for (auto& [k, v] : device.env)
                 setenv(k.c_str(), v.c_str(), 1);
+            // In the sanitizer build: the system's X, D-Bus and sound libraries keep memory
+            // to the end, which is not the game's leak (the headless tests check the game's).
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
             execl(program.c_str(), program.c_str(), "--data-dir", data.c_str(), "--window-scale",
                   "1", static_cast<char*>(nullptr));
             _exit(127);
