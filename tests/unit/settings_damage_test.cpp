@@ -174,6 +174,12 @@ TEST_P(SettingsDamage, NeverLosesTheLastGoodSave) {
                   std::string::npos);
         ASSERT_EQ(d[0]["alerts"].size(), 1u) << "the player is told at once";
         EXPECT_EQ(d[0]["alerts"][0]["title"], "Progress not saved");
+        // A script's look at the file is as bounded: it fails, it does not block.
+        write(script, "expect saved lastLevelOpened 75\n");
+        auto look = runGame({"--data-dir", data, "--script", script}, as);
+        EXPECT_FALSE(look.timedOut);
+        EXPECT_EQ(look.exitCode, 1) << look.err;
+        EXPECT_EQ(fingerprint(file), damagedBytes);
     }
     fs::permissions(file, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(root);
