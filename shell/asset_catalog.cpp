@@ -132,8 +132,8 @@ struct Collector {
             for (auto& z : row.where.zones)
                 e.spots.push_back({z.x1, z.x2, z.y1, z.y2, hint});
         }
-        for (auto& [file, text] : r.clues())
-            entry(r.art(file)).clues.push_back(text);
+        for (auto& clue : r.clues())
+            entry(r.art(clue.file)).clues.push_back(clue);
         // A drag-sort room's main view marks the two zones its objects are dropped in.
         if (auto* d = dynamic_cast<room::DragSortRoom*>(&r);
             d && !r.viewNames().empty() && fileOf.count(r.viewNames().front())) {

@@ -3,6 +3,8 @@
 // in a sandbox engine and every picture it can show is collected with the sizes it is drawn at.
 // For the views of rooms, the hot zones of their rows come along with a hint of what each does.
 
+#include "rooms/framework/clue.h"
+
 #include <string>
 #include <vector>
 
@@ -22,7 +24,7 @@ struct AssetEntry {
     bool exitView = false;          // a view that shows the open door
     std::string label;              // an item's name, a view's letter
     std::vector<HotSpot> spots;     // views: their hot zones
-    std::vector<std::string> clues; // texts the picture must carry
+    std::vector<room::Clue> clues;  // what the picture must show
 };
 
 std::vector<AssetEntry> collectAssets();

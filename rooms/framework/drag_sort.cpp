@@ -160,23 +160,21 @@ std::vector<Row> DragSortRoom::rows() {
 }
 
 // The main view tells which object goes where, so the sorting can be read off the pictures.
-std::vector<std::pair<std::string, std::string>> DragSortRoom::clues() const {
-    std::string left, right;
-    for (int k = 1; k <= 4; ++k) {
-        eng::Node* n = find("object" + std::to_string(k));
-        if (!n)
-            continue;
-        std::string name = n->file.substr(n->file.find_last_of('/') + 1);
-        name = name.substr(0, name.find_last_of('.'));
-        std::string& side = n->tag == dragsort::sideTag(dragsort::Side::Left) ? left : right;
-        side += (side.empty() ? "" : ", ") + name;
-    }
+std::vector<Clue> DragSortRoom::clues() const {
     eng::Node* main = find(mainView());
     if (!main)
         return {};
-    std::string file = main->file.substr(main->file.find_last_of('/') + 1);
-    return {{file, "a sign reading \"LEFT: " + (left.empty() ? "nothing" : left) +
-                       "\" and \"RIGHT: " + (right.empty() ? "nothing" : right) + "\""}};
+    auto fileName = [](const std::string& path) { return path.substr(path.find_last_of('/') + 1); };
+    Clue c;
+    c.file = fileName(main->file);
+    c.kind = ClueKind::Sides;
+    c.leftMark = art_.leftMark;
+    c.rightMark = art_.rightMark;
+    for (int k = 1; k <= 4; ++k)
+        if (eng::Node* n = find("object" + std::to_string(k)))
+            (n->tag == dragsort::sideTag(dragsort::Side::Left) ? c.left : c.right)
+                .push_back(fileName(n->file));
+    return {c};
 }
 
 std::vector<std::string> DragSortRoom::resetSet() {

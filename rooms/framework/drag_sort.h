@@ -53,6 +53,7 @@ struct DragSortArt {
     std::function<std::vector<ItemSpec>()> getBriefcase; // no items: the empty bar
     std::function<std::vector<eng::NodePtr>(const dragsort::Zones&)> getDraggableObj;
     dragsort::Zones zones;
+    std::string leftMark, rightMark; // pictures of what unites each side's objects
 };
 
 // A room that is the drag-sort puzzle and nothing else. Layering: main view, home button,
@@ -63,7 +64,8 @@ class DragSortRoom : public Room {
     DragSortRoom(int number, DragSortArt art);
     // Where objects are dropped (the pictures mark these zones).
     const dragsort::Zones& dropZones() const { return art_.zones; }
-    std::vector<std::pair<std::string, std::string>> clues() const override;
+    // The marks of the two zones: what unites the objects of each side.
+    std::vector<Clue> clues() const override;
 
   protected:
     void build() override;

@@ -6,6 +6,7 @@
 // handler, the row matching, the tiles, the back key, the home button and the advance.
 
 #include "engine/engine.h"
+#include "rooms/framework/clue.h"
 #include "rooms/framework/zone.h"
 
 #include <functional>
@@ -143,6 +144,7 @@ class Room : public eng::Scene {
     bool isSelected(const std::string& item) const;
     int& counter(const std::string& name) { return counters_[name]; }
     Puzzle& puzzle() { return puzzle_; }
+    const Puzzle& puzzle() const { return puzzle_; }
     Tile& tile(int k) { return puzzle_.tiles.at(static_cast<std::size_t>(k - 1)); }
     const std::string& mainView() const { return mainView_; }
     const std::vector<std::string>& viewNames() const { return views_; }
@@ -183,9 +185,12 @@ class Room : public eng::Scene {
     virtual std::string exitPicture() { return ""; }
 
   public:
-    // Clues that the room's pictures carry, as (picture file, text) pairs, for the pictures
-    // the game generates for itself.
-    virtual std::vector<std::pair<std::string, std::string>> clues() const { return {}; }
+    // Clues that the room's pictures carry, for the pictures the game generates for itself.
+    // Called on the built room, so that a clue can be derived from the room's own data.
+    virtual std::vector<Clue> clues() const { return {}; }
+    // The number pad's code, once the room has one.
+    const std::string& padCode() const { return padCode_; }
+    void setPadCode(std::string code) { padCode_ = std::move(code); }
     // Sizes at which the room also draws some of its pictures besides the size it builds them
     // at (a letter shrunk into a grid cell), for the list of assets.
     struct DrawnSize {
@@ -247,6 +252,7 @@ class Room : public eng::Scene {
     eng::Point touchPoint_;
     std::vector<std::pair<eng::NodeRef, eng::HandlerId>> attached_;
     int keyListener_ = 0;
+    std::string padCode_;
 };
 
 // Condition phrases.

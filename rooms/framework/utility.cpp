@@ -117,6 +117,7 @@ namespace game::room {
 
 void addNumPad(Room& room, const std::string& code) {
     room.add(kNumPad, utility::getNumPad(code).group);
+    room.setPadCode(code);
 }
 
 Effect slideNumPad() {

@@ -51,12 +51,9 @@ class Level100 : public Room {
   public:
     Level100() : Room(100) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"lit_them.png",
-                 "a note headed \"Light them\" showing two candles side by side: the left one "
-                 "burns with a blue flame, the right one with a green flame"},
-                {"room_100_g.jpg",
-                 "two unlit candles in a small wall niche on the right (x 250-310, y 90-145)"}};
+    std::vector<Clue> clues() const override {
+        return {withText(colours("lit_them.png", {{0, 0, 1}, {0, 0.7, 0}}), {"Light them"}),
+                withPlace(writing("room_100_g.jpg", {}), {{250, 90, 60, 55}, "candle", {}})};
     }
 
   protected:

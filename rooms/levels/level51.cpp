@@ -11,10 +11,9 @@ class Level51 : public Room {
   public:
     Level51() : Room(51) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"room_51_f.jpg",
-                 "a painting of two squares, left to right: blue, green, under the words "
-                 "\"the panel remembers\""}};
+    std::vector<Clue> clues() const override {
+        // The painting shows the panel's two colours.
+        return {colours("room_51_f.jpg", solutionEntries(level51art::kColours, puzzle()))};
     }
 
   protected:

@@ -25,7 +25,7 @@ std::vector<ItemSpec> getBriefcase() {
 }
 
 Panel getPuzzle() {
-    const std::vector<eng::Color> colours = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}, {1, 1, 1}};
+    const std::vector<eng::Color>& colours = kColours;
     Panel p;
     p.group->insert(textpad(320, 225, 160, 220));
     p.addTile(colourTile(130, 180, colours));

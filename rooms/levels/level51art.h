@@ -11,5 +11,8 @@ room::NamedViews getMainRoom();
 room::NamedViews getDoorOpen();
 std::vector<room::ItemSpec> getBriefcase();
 room::Panel getPuzzle();
+// The panel's colours, in list order.
+inline const std::vector<eng::Color> kColours = {
+    {0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}, {1, 1, 1}};
 
 } // namespace game::level51art

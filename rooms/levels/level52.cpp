@@ -13,17 +13,9 @@ class Level52 : public Room {
   public:
     Level52() : Room(52) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"room_52_b.jpg",
-                 "a note on the table beside the cards reading \"In this house hearts and "
-                 "diamonds are Black, clubs and spades are Red\""},
-                {"5_of_clubs.png",
-                 "the face of the five of clubs: a large 5 in the corners and five club pips"},
-                {"10_of_diamonds.png",
-                 "the face of the ten of diamonds: a large 10 in the corners and ten diamond "
-                 "pips"},
-                {"10_of_hearts.png",
-                 "the face of the ten of hearts: a large 10 in the corners and ten heart pips"}};
+    std::vector<Clue> clues() const override {
+        return {writing("room_52_b.jpg", {"In this house", "hearts and diamonds are Black,",
+                                          "clubs and spades are Red"})};
     }
 
   protected:

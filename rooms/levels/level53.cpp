@@ -12,13 +12,9 @@ class Level53 : public Room {
   public:
     Level53() : Room(53) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"room 53_a.jpg",
-                 "a note on the wall above the fans reading \"225  90  270  135\": how far "
-                 "each fan, from left to right, must be turned clockwise, in degrees"},
-                {"fan_wings.png",
-                 "a fan whose top blade alone is painted red, pointing straight up, so that "
-                 "every eighth of a turn looks different"}};
+    std::vector<Clue> clues() const override {
+        // Four fans sketched on the wall, each turned as its tile must be.
+        return {turns("room 53_a.jpg", "fan", solutionTurns(puzzle(), 45))};
     }
 
   protected:

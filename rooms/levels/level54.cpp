@@ -12,11 +12,9 @@ class Level54 : public Room {
   public:
     Level54() : Room(54) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"room_54_a.jpg",
-                 "a sketch pinned on the wall of three bars laid out like the board's: the "
-                 "top left bar tilted 45 degrees clockwise, the top right bar 135 degrees "
-                 "clockwise, the bottom bar standing upright (90 degrees)"}};
+    std::vector<Clue> clues() const override {
+        // The three bars sketched as the board lays them out, turned as they must be.
+        return {turns("room_54_a.jpg", "bar", solutionTurns(puzzle(), 45))};
     }
 
   protected:

@@ -12,10 +12,6 @@ class Level55 : public Room {
   public:
     Level55() : Room(55) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"piano.png", "a small toy keyboard with its battery compartment open and empty"}};
-    }
-
   protected:
     void build() override {
         addViews(level55art::getMainRoom());

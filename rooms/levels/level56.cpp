@@ -12,10 +12,9 @@ class Level56 : public Room {
   public:
     Level56() : Room(56) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"room_56_c.jpg",
-                 "a framed note on the back wall reading \"4 2 3 1\": the four wall digits "
-                 "in order from the left wall, across the top, to the right wall"}};
+    std::vector<Clue> clues() const override {
+        // Four dice in a row: the wall digits from left to right.
+        return {counts("room_56_c.jpg", "die", {4, 2, 3, 1})};
     }
 
   protected:

@@ -12,7 +12,9 @@ class Level57 : public room::DragSortRoom {
                             level57art::getDoorOpen,
                             level57art::getBriefcase,
                             level57art::getDraggableObj,
-                            {0, 75, 175, 300, 250, 320, 175, 300}}) {}
+                            {0, 75, 175, 300, 250, 320, 175, 300},
+                            "plate",
+                            "book"}) {}
 };
 
 REGISTER_ROOM(57, Level57);

@@ -13,13 +13,10 @@ class Level58 : public Room {
   public:
     Level58() : Room(58) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"room_58_a.jpg",
-                 "a note pinned on the wall: a three-by-three grid with \"A\" in the left cell "
-                 "of the middle row and \"E\" in the centre cell, the other cells empty"},
-                {"room_58_b.jpg",
-                 "a three-by-three grid of empty cells painted at the left edge (x 0-73, "
-                 "y 70-160), three rows of three cells split by thin lines"}};
+    std::vector<Clue> clues() const override {
+        return {withText(grid("room_58_a.jpg", 3, 3, {"", "", "", "A", "E", "", "", "", ""}),
+                         {"A", "E"}),
+                at(grid("room_58_b.jpg", 3, 3, {}), {0, 70, 73, 90})};
     }
 
     std::vector<DrawnSize> alsoDrawnAt() const override {

@@ -12,10 +12,10 @@ class Level59 : public Room {
   public:
     Level59() : Room(59) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"room_59_a.jpg",
-                 "a poster on the wall with three pictures in a row, left to right: a tree, a "
-                 "glass of juice, a bottle"}};
+    std::vector<Clue> clues() const override {
+        std::vector<std::string> entries = {""}; // entry 1 shows no picture
+        entries.insert(entries.end(), level59art::kPictures.begin(), level59art::kPictures.end());
+        return {pictures("room_59_a.jpg", solutionEntries(entries, puzzle()))};
     }
 
   protected:

@@ -16,8 +16,8 @@ NamedViews getDoorOpen() {
 
 Panel getPuzzle() {
     std::vector<std::string> pictures;
-    for (const char* f : {"apple.png", "banana.png", "bottle.png", "juice2.png", "tree.png"})
-        pictures.push_back("assets/rooms/room59/" + std::string(f));
+    for (auto& f : kPictures)
+        pictures.push_back("assets/rooms/room59/" + f + ".png");
     auto tile = [&](double x) {
         return pictureTile(roundTile(x, 190, {0, 0, 0}), pictures, 50, 50);
     };

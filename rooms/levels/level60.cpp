@@ -12,10 +12,10 @@ class Level60 : public Room {
   public:
     Level60() : Room(60) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"room_60_e.jpg",
-                 "a flag hanging on the wall with three upright stripes, left to right: red, "
-                 "green, white"}};
+    std::vector<Clue> clues() const override {
+        Clue flag = colours("room_60_e.jpg", solutionEntries(level60art::kColours, puzzle()));
+        flag.stripes = true;
+        return {flag};
     }
 
   protected:

@@ -12,11 +12,10 @@ class Level61 : public Room {
   public:
     Level61() : Room(61) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"card.png",
-                 "a card with three coloured squares in a column, top to bottom: black, green, "
-                 "yellow; seen turned a quarter turn anticlockwise (as the close-up shows it) "
-                 "they read left to right black, green, yellow"}};
+    std::vector<Clue> clues() const override {
+        Clue card = colours("card.png", solutionEntries(level61art::kColours, puzzle()));
+        card.column = true; // read left to right once the close-up turns it
+        return {card};
     }
 
   protected:

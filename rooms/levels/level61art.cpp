@@ -24,8 +24,7 @@ std::vector<ItemSpec> getBriefcase() {
 }
 
 Panel getPuzzle() {
-    const std::vector<eng::Color> colours = {{0, 0, 0}, {1, 0, 0}, {1, 0.5, 0},
-                                             {1, 1, 0}, {1, 1, 1}, {0, 1, 0}};
+    const std::vector<eng::Color>& colours = kColours;
     Panel p;
     p.group->insert(textpad(300, 225, 165, 220));
     // Each tile flips between black and one colour of its own: red, green, yellow.

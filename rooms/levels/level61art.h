@@ -11,6 +11,9 @@ room::NamedViews getMainRoom();
 room::NamedViews getDoorOpen();
 std::vector<room::ItemSpec> getBriefcase();
 room::Panel getPuzzle();
+// The panel's colours, in list order.
+inline const std::vector<eng::Color> kColours = {{0, 0, 0}, {1, 0, 0}, {1, 0.5, 0},
+                                                 {1, 1, 0}, {1, 1, 1}, {0, 1, 0}};
 // The card drawn large, turned a quarter turn anticlockwise; hidden.
 eng::NodePtr getCardZoom();
 

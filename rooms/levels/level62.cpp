@@ -13,7 +13,9 @@ class Level62 : public room::DragSortRoom {
                             level62art::getDoorOpen,
                             level62art::getBriefcase,
                             level62art::getDraggableObj,
-                            {0, 150, 250, 350, 225, 320, 250, 350}}) {}
+                            {0, 150, 250, 350, 225, 320, 250, 350},
+                            "feather",
+                            "pawprint"}) {}
 };
 
 REGISTER_ROOM(62, Level62);

@@ -13,7 +13,9 @@ class Level63 : public room::DragSortRoom {
                             level63art::getDoorOpen,
                             level63art::getBriefcase,
                             level63art::getDraggableObj,
-                            {0, 200, 250, 350, 200, 300, 250, 350}}) {}
+                            {0, 200, 250, 350, 200, 300, 250, 350},
+                            "steak",
+                            "soup"}) {}
 };
 
 REGISTER_ROOM(63, Level63);

@@ -12,11 +12,9 @@ class Level64 : public Room {
   public:
     Level64() : Room(64) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"paper.png",
-                 "four light bulbs drawn in two rows of two, labelled b1 b2 (top row) and b3 b4 "
-                 "(bottom row): only b3, bottom left, is lit; beneath them the note \"b2: on, "
-                 "then off again\""}};
+    std::vector<Clue> clues() const override {
+        // b2 lit alone, then b3 lit alone: b2 goes on and off again before b3 stays lit.
+        return {lamps("paper.png", 2, 2, {0, 1, 0, 0, 0, 0, 1, 0})};
     }
 
   protected:

@@ -12,8 +12,12 @@ class Level65 : public Room {
   public:
     Level65() : Room(65) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"ticket.png", "a theatre ticket printed in large letters \"Col S Row 34\""}};
+    std::vector<Clue> clues() const override {
+        auto entry = [&](int tile, const std::vector<std::string>& list) {
+            return list.at(static_cast<std::size_t>(puzzle().solution.at(tile - 1).pos - 1));
+        };
+        return {writing("ticket.png", {"COL " + entry(1, letterList()),
+                                       "ROW " + entry(2, digitList()) + entry(3, digitList())})};
     }
 
   protected:

@@ -13,8 +13,9 @@ class Level66 : public Room {
   public:
     Level66() : Room(66) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"room_66_e.jpg", "a sticky note by the keypad reading \"CODE 2\""}};
+    std::vector<Clue> clues() const override {
+        // A die showing the pad's code, in the view before the pad's.
+        return {at(counts("room_66_d.jpg", "die", {std::stoi(padCode())}), {40, 292, 40, 40})};
     }
 
   protected:

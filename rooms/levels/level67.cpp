@@ -13,14 +13,9 @@ class Level67 : public Room {
   public:
     Level67() : Room(67) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"puzzle.png",
-                 "a finished four-piece picture puzzle showing a big iron nail with the word "
-                 "\"NAIL\" written across it"},
-                {"p_1.png", "a corner piece of a picture puzzle with the letter \"N\" on it"},
-                {"p_2.png", "a corner piece of a picture puzzle with the letter \"A\" on it"},
-                {"p_3.png", "a corner piece of a picture puzzle with the letter \"I\" on it"},
-                {"p_4.png", "a corner piece of a picture puzzle with the letter \"L\" on it"}};
+    std::vector<Clue> clues() const override {
+        return {withText(thing("puzzle.png", "nail"), {"NAIL"}), writing("p_1.png", {"N"}),
+                writing("p_2.png", {"A"}), writing("p_3.png", {"I"}), writing("p_4.png", {"L"})};
     }
 
   protected:

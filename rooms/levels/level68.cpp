@@ -11,11 +11,8 @@ class Level68 : public Room {
   public:
     Level68() : Room(68) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"room_68_e.jpg",
-                 "on the left wall, away from the panel spot on the right, a poster of a "
-                 "bright sun over a beach with the word \"SUMMER\" written backwards in large "
-                 "letters: \"REMMUS\""}};
+    std::vector<Clue> clues() const override {
+        return {writing("room_68_e.jpg", {"REMMUS"})};
     }
 
   protected:

@@ -13,10 +13,8 @@ class Level69 : public Room {
   public:
     Level69() : Room(69) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"swimming-pool-4.jpg",
-                 "on the left, away from the panel spot on the right, a sign by the pool with "
-                 "a crossed-out camera and the words \"NO FLASH\""}};
+    std::vector<Clue> clues() const override {
+        return {writing("swimming-pool-4.jpg", {"NO FLASH"})};
     }
 
   protected:

@@ -12,10 +12,8 @@ class Level70 : public Room {
   public:
     Level70() : Room(70) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"paper.png",
-                 "a sheet of paper with a drawn flame and beneath it the word \"FIRE\" in large "
-                 "letters"}};
+    std::vector<Clue> clues() const override {
+        return {withText(thing("paper.png", "candle"), {"FIRE"})};
     }
 
   protected:

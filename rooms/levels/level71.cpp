@@ -12,7 +12,9 @@ class Level71 : public room::DragSortRoom {
                             level71art::getDoorOpen,
                             level71art::getBriefcase,
                             level71art::getDraggableObj,
-                            {0, 100, 250, 350, 200, 250, 250, 350}}) {}
+                            {0, 100, 250, 350, 200, 250, 250, 350},
+                            "drop",
+                            "cube"}) {}
 };
 
 REGISTER_ROOM(71, Level71);

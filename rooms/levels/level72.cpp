@@ -12,7 +12,9 @@ class Level72 : public room::DragSortRoom {
                             level72art::getDoorOpen,
                             level72art::getBriefcase,
                             level72art::getDraggableObj,
-                            {0, 100, 250, 350, 200, 300, 250, 350}}) {}
+                            {0, 100, 250, 350, 200, 300, 250, 350},
+                            "shirt",
+                            "coffee"}) {}
 };
 
 REGISTER_ROOM(72, Level72);

@@ -12,10 +12,8 @@ class Level74 : public Room {
   public:
     Level74() : Room(74) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"room74_f.jpg",
-                 "on the desk, right of the panel spot (x 180-300, y 250-330), a large office "
-                 "stapler with \"STAPLER\" printed along its side"}};
+    std::vector<Clue> clues() const override {
+        return {withPlace(writing("room74_f.jpg", {}), {{180, 250, 120, 80}, "stapler", {"STAPLER"}})};
     }
 
   protected:

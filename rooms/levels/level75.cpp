@@ -12,9 +12,8 @@ class Level75 : public Room {
   public:
     Level75() : Room(75) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"remote_control.png",
-                 "a television remote control whose big red button is labelled \"POWER\""}};
+    std::vector<Clue> clues() const override {
+        return {withText(thing("remote_control.png", "remote"), {"POWER"})};
     }
 
   protected:

@@ -14,9 +14,8 @@ class Level78 : public Room {
   public:
     Level78() : Room(78) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {
-            {"book.png", "an open book whose two pages show one large number \"3\" between them"}};
+    std::vector<Clue> clues() const override {
+        return {withText(thing("book.png", "book"), {"3"})};
     }
 
   protected:

@@ -13,8 +13,8 @@ class Level79 : public Room {
   public:
     Level79() : Room(79) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"paper.png", "a note with four large letters in a row: \"R R R R\""}};
+    std::vector<Clue> clues() const override {
+        return {writing("paper.png", {"R R R R"})};
     }
 
   protected:

@@ -13,7 +13,9 @@ class Level81 : public room::DragSortRoom {
                             level81art::getDoorOpen,
                             level81art::getBriefcase,
                             level81art::getDraggableObj,
-                            {25, 125, 250, 300, 225, 300, 250, 300}}) {}
+                            {25, 125, 250, 300, 225, 300, 250, 300},
+                            "candle",
+                            "drop"}) {}
 };
 
 REGISTER_ROOM(81, Level81);

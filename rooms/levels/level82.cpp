@@ -12,7 +12,9 @@ class Level82 : public room::DragSortRoom {
                             level82art::getDoorOpen,
                             level82art::getBriefcase,
                             level82art::getDraggableObj,
-                            {50, 125, 250, 350, 200, 300, 250, 350}}) {}
+                            {50, 125, 250, 350, 200, 300, 250, 350},
+                            "battery",
+                            "solarpanel"}) {}
 };
 
 REGISTER_ROOM(82, Level82);

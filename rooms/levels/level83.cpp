@@ -11,11 +11,17 @@ class Level83 : public Room {
   public:
     Level83() : Room(83) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"rainbow-1 copy.jpg",
-                 "a rainbow over a wall of seven labelled bands, top to bottom RED, ORANGE, "
-                 "YELLOW, GREEN, BLUE, a band left blank and labelled only \"I _ _ _ _ _\", "
-                 "VIOLET; a small letter box on the wall at the right (x 250-320, y 100-170)"}};
+    std::vector<Clue> clues() const override {
+        Clue bands = colours("rainbow-1 copy.jpg", {{1, 0, 0},
+                                                    {1, 0.5, 0},
+                                                    {1, 1, 0},
+                                                    {0, 0.7, 0},
+                                                    {0, 0, 1},
+                                                    {0.97, 0.97, 0.95},
+                                                    {0.55, 0, 0.8}});
+        bands.column = bands.stripes = true;
+        bands.worldText = {"RED", "ORANGE", "YELLOW", "GREEN", "BLUE", "I _ _ _ _ _", "VIOLET"};
+        return {withPlace(bands, {{250, 100, 70, 70}, "letter box", {}})};
     }
 
   protected:

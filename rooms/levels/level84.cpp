@@ -13,12 +13,9 @@ class Level84 : public Room {
   public:
     Level84() : Room(84) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {
-            {"room84_c.jpg",
-             "a small keypad box on the wall (x 80-135, y 135-180) with the number \"86\" "
-             "scratched into the plaster just above it"},
-            {"Paper.png", "a handwritten note: \"The key hangs behind the curtain on the right\""}};
+    std::vector<Clue> clues() const override {
+        return {withPlace(writing("room84_c.jpg", {}), {{80, 135, 55, 45}, "keypad", {"86"}}),
+                writing("Paper.png", {"The key hangs behind", "the curtain on the right"})};
     }
 
   protected:

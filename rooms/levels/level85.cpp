@@ -15,14 +15,9 @@ class Level85 : public Room {
   public:
     Level85() : Room(85) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"Price tag.png",
-                 "a shop's price tag with a string, printed large \"8:40\" and beneath it "
-                 "\"the door opens on time\""},
-                {"room 85_h.jpg",
-                 "a round wall clock centred at (209, 106), radius about 28, with twelve hour "
-                 "marks and the numbers 12, 3, 6 and 9 but no hands (the game draws them); a "
-                 "door at the left (x 65-155, y 75-300)"}};
+    std::vector<Clue> clues() const override {
+        return {writing("Price tag.png", {"8:40", "the door opens on time"}),
+                withDoor(at(clockFace("room 85_h.jpg", {}), {181, 78, 56, 56}), {65, 75, 90, 225})};
     }
 
   protected:

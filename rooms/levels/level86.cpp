@@ -13,10 +13,8 @@ class Level86 : public Room {
   public:
     Level86() : Room(86) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"ofc-1 copy.jpg",
-                 "an office; on the desk a calendar page with the date \"16\" ringed in red; a "
-                 "keypad on the wall at the right (x 220-285, y 135-190)"}};
+    std::vector<Clue> clues() const override {
+        return {withPlace(writing("ofc-1 copy.jpg", {"16"}), {{220, 135, 65, 55}, "keypad", {}})};
     }
 
   protected:

@@ -13,14 +13,11 @@ class Level87 : public Room {
   public:
     Level87() : Room(87) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"zoom-incopy.jpg",
-                 "the snooker table seen close: exactly four red balls left on the cloth, each "
-                 "with a chalk ring around it"},
-                {"snooker-1copy.jpg",
-                 "a snooker room: the table low in the middle (x 100-310, y 225-320) and a "
-                 "keypad under the scoreboard on the wall (x 140-220, y 45-105) asking \"Reds "
-                 "left?\""}};
+    std::vector<Clue> clues() const override {
+        return {counts("zoom-incopy.jpg", "red ball", {4}),
+                withPlace(withPlace(writing("snooker-1copy.jpg", {}),
+                                    {{100, 225, 210, 95}, "snooker table", {}}),
+                          {{140, 45, 80, 60}, "keypad", {"Reds left?"}})};
     }
 
   protected:

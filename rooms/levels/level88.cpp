@@ -12,13 +12,10 @@ class Level88 : public Room {
   public:
     Level88() : Room(88) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"jungle-1copy.jpg",
-                 "a jungle with a lion and a tiger half hidden in the grass; a wooden sign at "
-                 "the right (x 235-285, y 100-150) reading \"Who lives here? _ _ _ S\""},
-                {"jungle-2.jpg",
-                 "the same jungle from the other side: a leopard on a branch and a jaguar by "
-                 "the river; the same wooden sign at the right (x 235-285, y 100-150)"}};
+    std::vector<Clue> clues() const override {
+        return {withPlace(writing("jungle-1copy.jpg", {}),
+                          {{235, 100, 50, 50}, "wooden sign", {"Who lives here? _ _ _ S"}}),
+                withPlace(writing("jungle-2.jpg", {}), {{235, 100, 50, 50}, "wooden sign", {}})};
     }
 
   protected:

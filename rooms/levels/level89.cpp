@@ -12,11 +12,9 @@ class Level89 : public Room {
   public:
     Level89() : Room(89) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"room_89_c.jpg", "a washing machine with its door open, waiting for clothes"},
-                {"room_89_f.jpg", "a kitchen sink full of water, waiting for the dishes"},
-                {"room_89_h.jpg", "an empty dining table at the left, set for a fruit basket"},
-                {"room_89_k.jpg", "a dustbin by the wall at the left with its lid open"}};
+    std::vector<Clue> clues() const override {
+        return {thing("room_89_c.jpg", "clothes"), thing("room_89_f.jpg", "dishes"),
+                thing("room_89_h.jpg", "fruitbasket"), thing("room_89_k.jpg", "garbage")};
     }
 
   protected:

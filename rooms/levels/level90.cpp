@@ -13,16 +13,10 @@ class Level90 : public Room {
   public:
     Level90() : Room(90) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"room 90_b.jpg",
-                 "the back of a cinema seat with its number plate reading \"SEAT 1258\"; a "
-                 "screen further on at the right (x 225-320, y 150-220)"},
-                {"room 90_a.jpg",
-                 "a cinema hall; the emergency door's sign at the left reads \"EXIT 135\", and "
-                 "a seat row in front (x 75-125, y 120-170)"},
-                {"room 90_d.jpg",
-                 "a screen switched on, with a small glowing button at the top centre (x "
-                 "140-180, y 60-100) and the words \"Seat number?\""}};
+    std::vector<Clue> clues() const override {
+        return {withPlace(writing("room 90_b.jpg", {"SEAT 1258"}), {{225, 150, 95, 70}, "screen", {}}),
+                withPlace(writing("room 90_a.jpg", {"EXIT 135"}), {{75, 120, 50, 50}, "seat row", {}}),
+                withPlace(writing("room 90_d.jpg", {"Seat number?"}), {{140, 60, 40, 40}, "button", {}})};
     }
 
   protected:

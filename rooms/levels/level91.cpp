@@ -12,7 +12,9 @@ class Level91 : public room::DragSortRoom {
                             level91art::getDoorOpen,
                             level91art::getBriefcase,
                             level91art::getDraggableObj,
-                            {0, 100, 250, 350, 200, 300, 250, 350}}) {}
+                            {0, 100, 250, 350, 200, 300, 250, 350},
+                            "hammer",
+                            "gear"}) {}
 };
 
 REGISTER_ROOM(91, Level91);

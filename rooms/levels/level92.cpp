@@ -13,7 +13,9 @@ class Level92 : public room::DragSortRoom {
                             level92art::getDoorOpen,
                             level92art::getBriefcase,
                             level92art::getDraggableObj,
-                            {0, 100, 250, 350, 175, 275, 200, 350}}) {}
+                            {0, 100, 250, 350, 175, 275, 200, 350},
+                            "scale",
+                            "dumbbell"}) {}
 };
 
 REGISTER_ROOM(92, Level92);

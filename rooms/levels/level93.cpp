@@ -12,13 +12,9 @@ class Level93 : public Room {
   public:
     Level93() : Room(93) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"room93_f.jpg",
-                 "the sown bed has sprouted: a small wooden plant label stuck in the soil reads "
-                 "\"No. 06\" and six young shoots stand in a row behind it"},
-                {"room93_g.jpg",
-                 "a little stone garden box low on the left (x 50-130, y 300-420) with a lid "
-                 "marked \"Garden\" and two blank number wheels"}};
+    std::vector<Clue> clues() const override {
+        return {withText(counts("room93_f.jpg", "plant", {6}), {"No. 06"}),
+                withPlace(writing("room93_g.jpg", {}), {{50, 300, 80, 120}, "garden box", {"Garden"}})};
     }
 
   protected:

@@ -13,16 +13,11 @@ class Level94 : public Room {
   public:
     Level94() : Room(94) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"room_94_j.jpg",
-                 "a framed drawing above the panel spot (x 20-75, y 180-230) of five objects in "
-                 "a row, left to right: a bed drawn dark, a book drawn bright, a coffee maker "
-                 "drawn dark, a pen drawn bright and a pencil drawn bright"},
-                {"puzzle.png", "a finished four-piece picture puzzle showing a golden key"},
-                {"1.png", "a picture-puzzle piece with a large \"1\" on it"},
-                {"2.png", "a picture-puzzle piece with a large \"2\" on it"},
-                {"3.png", "a picture-puzzle piece with a large \"3\" on it"},
-                {"4.png", "a picture-puzzle piece with a large \"4\" on it"}};
+    std::vector<Clue> clues() const override {
+        return {pictures("room_94_j.jpg", {"bed", "book", "coffeemaker", "pen", "pencil"},
+                         {-1, 1, -1, 1, 1}),
+                thing("puzzle.png", "key"), writing("1.png", {"1"}), writing("2.png", {"2"}),
+                writing("3.png", {"3"}), writing("4.png", {"4"})};
     }
 
   protected:

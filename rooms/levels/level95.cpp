@@ -11,11 +11,8 @@ class Level95 : public Room {
   public:
     Level95() : Room(95) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"room_95_a.jpg",
-                 "a living room whose sofa is covered with a striped tiger skin, the tiger's "
-                 "head lying on the cushions; on the right wall (x 250-320, y 100-170) a small "
-                 "panel with five blank letter slots"}};
+    std::vector<Clue> clues() const override {
+        return {withPlace(writing("room_95_a.jpg", {}), {{250, 100, 70, 70}, "panel", {}})};
     }
 
   protected:

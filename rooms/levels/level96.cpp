@@ -12,13 +12,9 @@ class Level96 : public Room {
   public:
     Level96() : Room(96) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"room_96_a.jpg",
-                 "a home gym: dumbbells on a rack and a bench; on the right wall (x 250-320, "
-                 "y 100-170) a small panel with seven letter slots"},
-                {"room_96_b.jpg",
-                 "the other side of the gym: a shelf with a big tub of powder whose label reads "
-                 "\"PROTEIN\"; the same small panel on the right wall (x 250-320, y 100-170)"}};
+    std::vector<Clue> clues() const override {
+        return {withPlace(writing("room_96_a.jpg", {}), {{250, 100, 70, 70}, "panel", {}}),
+                withPlace(writing("room_96_b.jpg", {"PROTEIN"}), {{250, 100, 70, 70}, "panel", {}})};
     }
 
   protected:

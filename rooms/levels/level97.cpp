@@ -12,13 +12,13 @@ class Level97 : public Room {
   public:
     Level97() : Room(97) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"room_97_a.jpg",
-                 "four small lamps, each with a tiny number plate: 1 in the ceiling at the top "
-                 "(x 120-185, y 0-30), 2 on the left wall (x 15-70, y 175-200), 3 low on the "
-                 "left (x 35-145, y 295-330) and 4 on the floor before the door (x 130-180, "
-                 "y 315-350); on the door a note: \"Only 4 may shine\""},
-                {"pic1.png", "a soft round glow of warm light"}};
+    std::vector<Clue> clues() const override {
+        Clue lamps = writing("room_97_a.jpg", {"Only 4 may shine"});
+        lamps.places = {{{120, 0, 65, 30}, "1", {}},
+                        {{15, 175, 55, 25}, "2", {}},
+                        {{35, 295, 110, 35}, "3", {}},
+                        {{130, 315, 50, 35}, "4", {}}};
+        return {lamps, thing("pic1.png", "glow")};
     }
 
   protected:

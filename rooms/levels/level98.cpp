@@ -14,12 +14,9 @@ class Level98 : public Room {
   public:
     Level98() : Room(98) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"paper.png", "a torn paper with a drawing of a gravestone engraved \"R I P\""},
-                {"bone.png", "an old bone with the number \"24\" carved along it"},
-                {"room_98_g.jpg",
-                 "a small wall panel on the right (x 250-300, y 220-270) with three letter "
-                 "slots above two digit slots"}};
+    std::vector<Clue> clues() const override {
+        return {writing("paper.png", {"R I P"}), writing("bone.png", {"24"}),
+                withPlace(writing("room_98_g.jpg", {}), {{250, 220, 50, 50}, "panel", {}})};
     }
 
   protected:

@@ -12,17 +12,14 @@ class Level99 : public Room {
   public:
     Level99() : Room(99) {}
 
-    std::vector<std::pair<std::string, std::string>> clues() const override {
-        return {{"roulette_zoomed.png",
-                 "a roulette table seen close: the ball rests in the pocket of the number 10, "
-                 "and a sign beside the wheel reads \"Winner: 10\""},
-                {"bottles_zoomedin.png",
-                 "a row of bottles of different colours, each with a number on its label: "
-                 "green 3, blue 8, red 6, yellow 2"},
-                {"room_99_a.jpg",
-                 "a bar: a shelf of bottles on the left (x 0-80, y 150-290), a roulette table "
-                 "in the middle (x 100-220, y 210-275) and a small panel on the right wall "
-                 "(x 260-320, y 125-165)"}};
+    std::vector<Clue> clues() const override {
+        Clue bottles = colours("bottles_zoomedin.png", {{0, 0.7, 0}, {0, 0, 1}, {1, 0, 0}, {1, 1, 0}});
+        bottles.worldText = {"3", "8", "6", "2"};
+        Clue bar = writing("room_99_a.jpg", {});
+        bar.places = {{{0, 150, 80, 140}, "bottles", {}},
+                      {{100, 210, 120, 65}, "roulette", {}},
+                      {{260, 125, 60, 40}, "panel", {}}};
+        return {withText(thing("roulette_zoomed.png", "roulette"), {"Winner: 10"}), bottles, bar};
     }
 
   protected:

@@ -36,7 +36,9 @@ DragSortArt fixtureArt(int room) {
                                                           {"r2.png", Side::Right}}},
                                                         z);
             },
-            {0, 100, 250, 350, 200, 300, 250, 350}};
+            {0, 100, 250, 350, 200, 300, 250, 350},
+            "plate",
+            "book"};
 }
 
 // A drag-sort room that notes its phases.

@@ -185,7 +185,7 @@ std::vector<IconRule> foodIcons() {
         {"salt|sugar", salt},
         {"=ice|icecube", ice},
         {"liquid", liquid},
-        {"solid|brick|stone", solid},
+        {"solid|brick|stone|cube", solid},
         {"water|=oil|drop", waterDrop},
         {"seed", seeds},
         {"spirit|alcohol", spirit},

@@ -155,20 +155,58 @@ void ladle(Canvas& c, const std::string&) {
 
 void utensils(Canvas& c, const std::string& name) {
     int k = name.back() >= '0' && name.back() <= '9' ? name.back() - '0' : 0;
-    switch (k % 4) {
+    switch (k % 4) { // two that scoop, two that cut and pick
     case 1:
-        fork(c, name);
+        spoon(c, name);
         break;
     case 2:
-        spoon(c, name);
+        ladle(c, name);
         break;
     case 3:
         knife(c, name);
         break;
     default:
-        ladle(c, name);
+        fork(c, name);
         break;
     }
+}
+
+void feather(Canvas& c, const std::string&) {
+    c.polygon(turned(Canvas::ellipseContour(52, 46, 15, 38, 40), {52, 46}, 30),
+              Rgba{0.92, 0.93, 0.96});
+    c.line({28, 90}, {70, 14}, 2.5, Rgba{0.55, 0.55, 0.6});
+    for (int i = 0; i < 6; ++i)
+        c.line({40.0 + i * 5, 66.0 - i * 9}, {56.0 + i * 5, 70.0 - i * 9}, 1, Rgba{0.7, 0.72, 0.78});
+}
+
+void pawPrint(Canvas& c, const std::string&) {
+    const Rgba pad{0.35, 0.25, 0.2};
+    c.ellipse(50, 64, 20, 16, pad);
+    for (auto [x, y] : {std::pair{26.0, 40.0}, {40.0, 26.0}, {60.0, 26.0}, {74.0, 40.0}})
+        c.ellipse(x, y, 8, 10, pad);
+}
+
+void soup(Canvas& c, const std::string&) {
+    c.ellipse(50, 50, 40, 12, Rgba{0.85, 0.5, 0.2});
+    c.polygon({{10, 50}, {90, 50}, {76, 80}, {24, 80}}, white.darker(0.08));
+    c.ellipse(50, 50, 40, 12, Rgba{0.92, 0.92, 0.9});
+    c.ellipse(50, 50, 34, 9, Rgba{0.85, 0.5, 0.2});
+    for (int i = 0; i < 3; ++i)
+        c.arc(34.0 + i * 16, 30, 5, 3.1, 6.2, 2, Rgba{0.6, 0.6, 0.65, 0.8});
+}
+
+void steak(Canvas& c, const std::string&) {
+    c.ellipse(50, 58, 44, 20, white.darker(0.06));
+    c.ellipse(50, 56, 30, 13, Rgba{0.55, 0.25, 0.15});
+    c.ellipse(44, 54, 8, 4, Rgba{0.85, 0.75, 0.65});
+    for (int i = 0; i < 3; ++i)
+        c.line({34.0 + i * 10, 50}, {40.0 + i * 10, 62}, 1.5, Rgba{0.35, 0.15, 0.08});
+}
+
+void nail(Canvas& c, const std::string&) {
+    c.polygon(turnedRect({50, 52}, 8, 72, 35), steel);
+    c.polygon(turnedRect({71, 22}, 26, 7, 35), darkSteel);
+    c.polygon({{27, 80}, {33, 84}, {24, 92}}, steel.darker(0.2));
 }
 
 void sack(Canvas& c, const std::string&) {
@@ -446,6 +484,11 @@ std::vector<IconRule> thingIcons() {
         {"wrench|spanner|=ranch", wrench},
         {"screwdriver", screwdriver},
         {"utensil", utensils},
+        {"feather", feather},
+        {"pawprint|paw", pawPrint},
+        {"soup|bowl", soup},
+        {"steak|meat", steak},
+        {"=nail", nail},
         {"knife", knife},
         {"fork", fork},
         {"spoon", spoon},

@@ -9,6 +9,7 @@
 
 #include "engine/assets.h"
 #include "shell/asset_catalog.h"
+#include "tools/assetgen/clues.h"
 #include "tools/assetgen/picture.h"
 
 #include <SDL.h>
@@ -52,8 +53,14 @@ void describe(const assetgen::Plan& plan, const std::string& only) {
         for (auto& s : e.spots)
             std::cout << "    spot x " << s.x1 << "-" << s.x2 << ", y " << s.y1 << "-" << s.y2
                       << "  " << s.hint << "\n";
-        for (auto& c : e.clues)
-            std::cout << "    clue " << c << "\n";
+        for (auto& c : e.clues) {
+            std::cout << "    clue kind " << static_cast<int>(c.kind);
+            for (auto& t : c.things)
+                std::cout << " " << t;
+            for (auto& t : c.worldText)
+                std::cout << " \"" << t << "\"";
+            std::cout << "\n";
+        }
     }
 }
 
@@ -98,6 +105,18 @@ int main(int argc, char** argv) {
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
 
     assetgen::Plan plan = assetgen::makePlan(game::collectAssets());
+    // Every clue must be drawable before anything is drawn.
+    bool drawable = true;
+    for (auto& p : plan.pictures)
+        for (auto& clue : p.entry->clues)
+            try {
+                assetgen::checkClue(clue);
+            } catch (const assetgen::ClueError& e) {
+                std::cerr << "assetgen: " << p.entry->path << ": " << e.what() << "\n";
+                drawable = false;
+            }
+    if (!drawable)
+        return 1;
     if (o.describe) {
         describe(plan, o.only);
         return 0;

@@ -1,4 +1,4 @@
-// A room's other pictures: items (an icon with its name, a card's face, a letter tile),
+// A room's other pictures: items (the thing itself, a card's face, a letter tile),
 // close-ups and overlays, tiles lying on views, and boards of puzzles.
 
 #include "tools/assetgen/clues.h"
@@ -6,6 +6,7 @@
 #include "tools/assetgen/picture.h"
 #include "tools/assetgen/shapes.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <sstream>
@@ -20,32 +21,27 @@ bool contains(const std::string& s, const char* word) {
     return s.find(word) != std::string::npos;
 }
 
-// The clues a picture shows as writing or figures (a close-up shows its whole description; a
-// mere description of the thing itself is what its icon already shows on a small one).
-std::vector<Clue> cluesOf(const game::AssetEntry& e, bool large) {
+// The clues a picture draws as figures or writing.
+std::vector<Clue> cluesOf(const game::AssetEntry& e) {
     std::vector<Clue> out;
-    for (auto& t : e.clues) {
-        Clue c = parseClue(t);
-        if (c.hasFigure() || !c.quotes.empty() || (large && c.hasPosterContent()))
+    for (auto& c : e.clues)
+        if (hasFigure(c))
             out.push_back(c);
-    }
     return out;
 }
 
-// The one short writing of a small picture's clues ("a puzzle piece with the letter "N""),
-// to show large on it.
+// The one short writing of a small picture's clues (a puzzle piece's letter), to show large.
 std::string shortWriting(const std::vector<Clue>& clues) {
-    if (clues.size() != 1 || clues[0].quotes.size() != 1 || clues[0].hasFigure())
+    if (clues.size() != 1 || clues[0].kind != ClueKind::Writing || clues[0].worldText.size() != 1)
         return "";
-    const std::string& q = clues[0].quotes[0];
-    return q.size() <= 4 ? q : "";
+    const std::string& q = clues[0].worldText[0];
+    return q.size() <= 2 ? q : "";
 }
 
-bool mentions(const game::AssetEntry& e, const char* word) {
-    for (auto& t : e.clues)
-        if (t.find(word) != std::string::npos)
-            return true;
-    return false;
+bool shows(const game::AssetEntry& e, const char* thing) {
+    return std::any_of(e.clues.begin(), e.clues.end(), [&](const Clue& c) {
+        return c.kind == ClueKind::Thing && c.things.front() == thing;
+    });
 }
 
 void icon(Canvas& c, const Box& b, const std::string& name) {
@@ -89,22 +85,16 @@ void paperWithClues(Canvas& c, const Box& b, const std::vector<Clue>& clues) {
                  ink);
 }
 
-// A large picture with clues: a header with the thing's icon and name, the clues filling the
-// rest, so their writing is what reads first.
-void headedClues(Canvas& c, const Box& in, const std::string& name, const std::string& iconName,
+// A large picture with clues: the thing's icon small at the top, the clues filling the rest,
+// so their content is what reads first.
+void headedClues(Canvas& c, const Box& in, const std::string& iconName,
                  const std::vector<Clue>& clues) {
     double headH = std::min(in.h * 0.2, in.w * 0.2);
-    Box head{in.x, in.y, in.w, headH};
-    double textX = head.x;
+    Box body = in;
     if (hasIcon(iconName)) {
-        drawIcon(c, {head.x, head.y, headH, headH}, iconName);
-        textX += headH * 1.1;
+        drawIcon(c, Box::around(in.cx(), in.y + headH / 2, headH, headH), iconName);
+        body = {in.x, in.y + headH * 1.15, in.w, in.h - headH * 1.15};
     }
-    c.textBox(name, {textX, head.y, head.right() - textX, headH}, headH * 0.7, ink, true,
-              textX > head.x ? Align::Left : Align::Centre);
-    c.line({in.x, head.bottom() + headH * 0.12}, {in.right(), head.bottom() + headH * 0.12},
-           std::max(0.5, headH * 0.03), ink.withAlpha(0.25));
-    Box body{in.x, head.bottom() + headH * 0.25, in.w, in.bottom() - head.bottom() - headH * 0.25};
     for (std::size_t i = 0; i < clues.size(); ++i)
         drawClue(c, {body.x, body.y + body.h * i / clues.size(), body.w, body.h / clues.size()},
                  clues[i], ink);
@@ -119,7 +109,7 @@ void item(Canvas& c, const Picture& p) {
     if (symbolTile(c, b.inset(std::min(b.w, b.h) * 0.04), name))
         return;
     bool large = b.w >= 120 && b.h >= 100;
-    std::vector<Clue> clues = cluesOf(e, large);
+    std::vector<Clue> clues = cluesOf(e);
     if (!large && symbolTile(c, b.inset(std::min(b.w, b.h) * 0.04), shortWriting(clues)))
         return;
     bool paperLike = contains(name, "paper") || contains(name, "note") ||
@@ -128,20 +118,18 @@ void item(Canvas& c, const Picture& p) {
         paperWithClues(c, b.inset(std::min(b.w, b.h) * 0.04), clues);
         return;
     }
-    // A light tile so the item reads on the slot and on any view, the icon, then its name.
-    double r = std::min(b.w, b.h) * 0.16;
-    Box tile = b.inset(std::min(b.w, b.h) * 0.03);
-    c.roundRect(tile, r, Rgba{0.25, 0.2, 0.15, 0.55});
-    c.roundRect(tile.inset(std::min(b.w, b.h) * 0.03), r * 0.85, cream.withAlpha(0.94));
     if (!clues.empty() && large) {
-        headedClues(c, tile.inset(std::min(b.w, b.h) * 0.08), name, e.path, clues);
+        double r = std::min(b.w, b.h) * 0.12;
+        Box tile = b.inset(std::min(b.w, b.h) * 0.03);
+        c.roundRect(tile, r, Rgba{0.25, 0.2, 0.15, 0.55});
+        c.roundRect(tile.inset(std::min(b.w, b.h) * 0.03), r * 0.85, cream.withAlpha(0.94));
+        headedClues(c, tile.inset(std::min(b.w, b.h) * 0.08), e.path, clues);
         return;
     }
-    double labelH = b.h * 0.24;
-    Box art{tile.x, tile.y + b.h * 0.04, tile.w, tile.h - labelH - b.h * 0.02};
-    icon(c, art, e.path);
-    c.textBox(name, {tile.x + tile.w * 0.06, tile.bottom() - labelH, tile.w * 0.88, labelH * 0.92},
-              labelH * 0.62, ink, true);
+    // The thing itself, as it lies in the bar and in the room.
+    icon(c, b.inset(std::min(b.w, b.h) * 0.06), e.path);
+    if (!clues.empty()) // a small thing with a figure on it
+        drawClue(c, b.inset(std::min(b.w, b.h) * 0.3), clues.front(), ink);
 }
 
 void board(Canvas& c) {
@@ -156,7 +144,7 @@ void board(Canvas& c) {
         c.circle(p.x, p.y, 3.5, steel);
 }
 
-// A close-up or overlay: a framed card with the thing large, its name and its clues.
+// A close-up or overlay: a framed card with the thing large and its clues.
 void closeUp(Canvas& c, const Picture& p, bool opaque) {
     const game::AssetEntry& e = *p.entry;
     Box b{0, 0, c.width(), c.height()};
@@ -167,24 +155,12 @@ void closeUp(Canvas& c, const Picture& p, bool opaque) {
     c.roundRect(card, m * 0.05, wood.darker(0.2));
     c.roundRect(card.inset(m * 0.025), m * 0.04, Rgba{0.95, 0.93, 0.87});
     Box in = card.inset(m * 0.07);
-    // A close-up named for being one ("zoom-in copy") takes the name of what it shows.
-    std::string name;
-    {
-        std::istringstream words(prettyName(e.path));
-        for (std::string w; words >> w;)
-            if (w.find("zoom") == std::string::npos && w != "in" && w != "incopy" && w != "closeup")
-                name += (name.empty() ? "" : " ") + w;
-    }
-    if (name.empty() && !e.clues.empty())
-        name = parseClue(e.clues.front()).tag();
-    std::vector<Clue> clues = cluesOf(e, true);
+    std::vector<Clue> clues = cluesOf(e);
     if (!clues.empty()) {
-        headedClues(c, in, name, hasIcon(e.path) ? e.path : name, clues);
+        headedClues(c, in, e.path, clues);
         return;
     }
-    double titleH = in.h * 0.12;
-    c.textBox(name, {in.x, in.y, in.w, titleH}, titleH * 0.8, ink, true);
-    icon(c, Box{in.x, in.y + titleH, in.w, in.h - titleH}.inset(m * 0.04), e.path);
+    icon(c, in.inset(m * 0.04), e.path);
 }
 
 } // namespace
@@ -219,16 +195,16 @@ void drawRoomPicture(Canvas& c, const Picture& p) {
     if (drawCardFace(c, b, e.path) ||
         symbolTile(c, b.inset(std::min(b.w, b.h) * 0.04), prettyName(e.path)))
         return;
-    std::vector<Clue> clues = cluesOf(e, false);
+    if (shows(e, "glow")) { // a soft light laid over a view
+        for (int i = 8; i >= 1; --i)
+            c.ellipse(b.cx(), b.cy(), b.w / 2 * i / 8, b.h / 2 * i / 8, Rgba{1, 0.9, 0.55, 0.12});
+        return;
+    }
+    std::vector<Clue> clues = cluesOf(e);
     if (symbolTile(c, b.inset(std::min(b.w, b.h) * 0.04), shortWriting(clues)))
         return;
     if (!clues.empty()) {
         paperWithClues(c, b.inset(std::min(b.w, b.h) * 0.04), clues);
-        return;
-    }
-    if (mentions(e, "glow")) { // a soft light laid over a view
-        for (int i = 8; i >= 1; --i)
-            c.ellipse(b.cx(), b.cy(), b.w / 2 * i / 8, b.h / 2 * i / 8, Rgba{1, 0.9, 0.55, 0.12});
         return;
     }
     // A tile or a small overlay lying on a view: the thing itself, no frame.

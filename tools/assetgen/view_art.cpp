@@ -1,6 +1,7 @@
 // Views of rooms: a flat drawing of a room (walls, floor, the door shut or open, furniture
-// that varies per room and view), its clues on posters, and every hot zone of the view drawn
-// as a labelled spot exactly on the zone.
+// that varies per room and view), its clues on posters, and what stands at each hot zone: the
+// item to take lying there, a place that needs an item looking like it, a panel or keypad
+// housing. Zones are never framed or labelled: the developer overlay shows them at run time.
 
 #include "tools/assetgen/clues.h"
 #include "tools/assetgen/icons.h"
@@ -467,6 +468,70 @@ Thing thingOf(const Picture& p, const Spot& s) {
     return t;
 }
 
+// A place that needs an item, looking like what it needs: a lock for a key, a loose board
+// for a chisel, a dark corner for a torch, screws for a screwdriver, a dry pot for water, a
+// socket for a charger or a battery, an open sack's hole for a sack.
+void drawNeed(Canvas& c, const Box& b, const std::string& item, bool onFloor) {
+    auto has = [&](const char* w) { return item.find(w) != std::string::npos; };
+    double m = std::min(b.w, b.h);
+    if (has("torch") || has("flashlight")) {
+        for (int i = 6; i >= 1; --i)
+            c.ellipse(b.cx(), b.cy(), b.w * 0.09 * i, b.h * 0.09 * i, Rgba{0.02, 0.02, 0.05, 0.16});
+        return;
+    }
+    if (has("chisel")) {
+        Box board = Box::around(b.cx(), b.cy(), b.w * 0.95, m * 0.4);
+        c.polygon(turnedRect({board.cx(), board.cy()}, board.w, board.h, -4), wood);
+        c.line({board.x + 4, board.cy()}, {board.right() - 4, board.cy() - 3}, 1, wood.darker(0.3));
+        c.line({board.x + board.w * 0.2, board.y + board.h * 0.1},
+               {board.x + board.w * 0.28, board.bottom()}, 1.4, ink.withAlpha(0.7));
+        return;
+    }
+    if (has("screw")) {
+        Box plate = Box::around(b.cx(), b.cy(), m * 0.7, m * 0.6);
+        c.roundRect(plate, 3, steel);
+        for (auto p : {Pt{plate.x + 5, plate.y + 5}, Pt{plate.right() - 5, plate.y + 5},
+                       Pt{plate.x + 5, plate.bottom() - 5}, Pt{plate.right() - 5, plate.bottom() - 5}}) {
+            c.circle(p.x, p.y, 3, steel.darker(0.3));
+            c.line({p.x - 2, p.y}, {p.x + 2, p.y}, 0.8, ink);
+        }
+        return;
+    }
+    if (has("water") || has("can")) {
+        double w = m * 0.6;
+        Box pot = Box::around(b.cx(), b.cy() + m * 0.15, w, w * 0.7);
+        c.polygon({{pot.x, pot.y}, {pot.right(), pot.y}, {pot.right() - w * 0.12, pot.bottom()},
+                   {pot.x + w * 0.12, pot.bottom()}},
+                  Rgba{0.75, 0.4, 0.25});
+        c.rect({pot.x - 2, pot.y, pot.w + 4, w * 0.12}, Rgba{0.65, 0.33, 0.2});
+        c.line({pot.cx(), pot.y}, {pot.cx() - w * 0.1, pot.y - w * 0.45}, 1.5, Rgba{0.5, 0.45, 0.2});
+        c.ellipse(pot.cx() - w * 0.18, pot.y - w * 0.42, w * 0.12, w * 0.05, Rgba{0.6, 0.55, 0.25});
+        return;
+    }
+    if (has("charger") || has("battery") || has("cell") || has("plug")) {
+        Box sock = Box::around(b.cx(), b.cy(), m * 0.5, m * 0.5);
+        c.roundRect(sock, 4, white.darker(0.08));
+        c.strokeRoundRect(sock, 4, 1, ink.withAlpha(0.4));
+        c.rect(Box::around(sock.cx() - m * 0.08, sock.cy(), m * 0.04, m * 0.14), ink);
+        c.rect(Box::around(sock.cx() + m * 0.08, sock.cy(), m * 0.04, m * 0.14), ink);
+        return;
+    }
+    if (has("key")) {
+        Box plate = Box::around(b.cx(), b.cy(), m * 0.3, m * 0.5);
+        c.roundRect(plate, m * 0.08, gold.darker(0.15));
+        c.circle(plate.cx(), plate.cy() - plate.h * 0.1, plate.w * 0.18, ink);
+        c.polygon({{plate.cx() - plate.w * 0.1, plate.cy()}, {plate.cx() + plate.w * 0.1, plate.cy()},
+                   {plate.cx() + plate.w * 0.16, plate.cy() + plate.h * 0.3},
+                   {plate.cx() - plate.w * 0.16, plate.cy() + plate.h * 0.3}},
+                  ink);
+        return;
+    }
+    // Anything else: a hollow in the floor or a niche in the wall that it fits.
+    Box hole = Box::around(b.cx(), b.cy(), m * 0.7, m * (onFloor ? 0.35 : 0.55));
+    c.ellipse(hole.cx(), hole.cy(), hole.w / 2, hole.h / 2, Rgba{0.12, 0.1, 0.08, 0.55});
+    c.ellipse(hole.cx(), hole.cy() + hole.h * 0.1, hole.w * 0.4, hole.h * 0.32, Rgba{0.05, 0.04, 0.03, 0.6});
+}
+
 void drawThing(Canvas& c, const Thing& t, const Spot& s) {
     const Box& b = t.box;
     switch (t.kind) {
@@ -492,27 +557,15 @@ void drawThing(Canvas& c, const Thing& t, const Spot& s) {
         }
         return;
     }
-    case ThingKind::Drop: {
-        double w = b.w;
-        c.polygon({{b.cx() - w * 0.18, b.y},
-                   {b.cx() + w * 0.18, b.y},
-                   {b.cx() + w * 0.18, b.cy()},
-                   {b.cx() + w * 0.42, b.cy()},
-                   {b.cx(), b.bottom()},
-                   {b.cx() - w * 0.42, b.cy()},
-                   {b.cx() - w * 0.18, b.cy()}},
-                  highlight.withAlpha(0.75));
+    case ThingKind::Drop: // the zone's mark stands there (the room's clue)
         return;
-    }
-    case ThingKind::Take:
-        c.circle(b.cx(), b.cy(), b.w * 0.62, white.withAlpha(0.55));
+    case ThingKind::Take: // lying where it is, with its shadow
+        c.ellipse(b.cx() + b.w * 0.06, b.bottom() - b.h * 0.08, b.w * 0.46, b.h * 0.12,
+                  Rgba{0, 0, 0, 0.28});
         drawItemThing(c, b, t.item->path);
         return;
     case ThingKind::Use:
-        for (double k : {0.5, 0.32})
-            c.strokeCircle(b.cx(), b.cy(), b.w * k, std::max(1.5, b.w * 0.06),
-                           highlight.withAlpha(0.9));
-        c.circle(b.cx(), b.cy(), b.w * 0.1, highlight);
+        drawNeed(c, b, normalised(stemOf(t.item->path)), s.zone.cy() > kFloorY);
         return;
     case ThingKind::Look: {
         bool floor = s.zone.cy() > kFloorY;
@@ -531,82 +584,20 @@ void drawThing(Canvas& c, const Thing& t, const Spot& s) {
     }
 }
 
-// The spot's frame exactly on its zone and the hint in a label.
-void drawSpotFrame(Canvas& c, const Spot& s) {
-    const Box& z = s.zone;
-    const double stroke = 2.4;
-    double radius = std::min({8.0, z.w / 4, z.h / 4});
-    c.roundRect(z, radius, white.withAlpha(0.12));
-    c.strokeRoundRect(z.inset(stroke / 2), std::max(0.0, radius - stroke / 2), stroke,
-                      highlight.withAlpha(0.95));
-    c.strokeRoundRect(z.inset(stroke + 0.5), std::max(0.0, radius - stroke), 1,
-                      Rgba{0.1, 0.1, 0.1, 0.45});
-}
-
-// The label of a spot: a pill on the zone's top edge, so it hides little of what lies inside;
-// a zone at the top of the screen keeps its label just inside.
-Box labelPill(const Canvas& c, const Spot& s, double& size) {
-    const Box& z = s.zone;
-    std::string text = s.label();
-    size = 10;
-    while (size > 7 && c.textWidth(text, size, true) + 10 > z.w)
-        size -= 0.5;
-    double w = c.textWidth(text, size, true) + 10, h = size * 1.6;
-    double cx = std::clamp(z.cx(), kVisible.x + w / 2 + 2, kVisible.right() - w / 2 - 2);
-    double cy = std::clamp(z.y, kVisible.y + h / 2 + 2, kVisible.bottom() - h / 2 - 2);
-    return Box::around(cx, cy, w, h);
-}
-
-void drawSpotLabel(Canvas& c, const Spot& s) {
-    double size = 10;
-    Box pill = labelPill(c, s, size);
-    c.roundRect(pill, pill.h / 2, Rgba{0.08, 0.08, 0.12, 0.8});
-    c.text(s.label(), pill.cx(), pill.cy(), size, highlight, Align::Centre, true);
-}
-
-// The banner of "anywhere" hints runs along the top, or low on the floor when a spot is there.
-double bannerY(const std::vector<Spot>& spots) {
-    Box top{20, 8, 280, 28};
-    for (auto& s : spots)
-        if (top.overlaps(s.zone))
-            return 306;
-    return 22;
-}
-
-std::string bannerText(const std::string& hint) {
-    if (hint == "door")
-        return "door: touch anywhere";
-    if (hint == "look" || hint == "touch")
-        return "touch anywhere";
-    return hint + ": touch anywhere";
-}
-
-void drawBanners(Canvas& c, const std::vector<std::string>& hints, const std::vector<Spot>& spots) {
-    if (hints.empty())
-        return;
-    std::string text;
-    for (auto& h : hints)
-        text += (text.empty() ? "" : "  |  ") + bannerText(h);
-    double size = 13;
-    while (size > 8 && c.textWidth(text, size, true) + 24 > 300)
-        size -= 0.5;
-    double w = c.textWidth(text, size, true) + 24, h = size * 1.9;
-    double cy = bannerY(spots);
-    Box b = Box::around(160, cy, w, h);
-    c.roundRect(b, h / 2, Rgba{0.08, 0.08, 0.12, 0.78});
-    c.strokeRoundRect(b.inset(1), h / 2 - 1, 2, highlight.withAlpha(0.95));
-    c.text(text, 160, cy, size, highlight, Align::Centre, true);
-}
-
-void drawCornerLabel(Canvas& c, const game::AssetEntry& e) {
-    std::string text = std::to_string(e.room);
-    if (e.label.size() <= 3)
-        text += " " + e.label;
-    double size = 8;
-    double w = c.textWidth(text, size, true) + 8, h = size * 1.5;
-    Box b{3, 3, w, h};
-    c.roundRect(b, 3, Rgba{0, 0, 0, 0.45});
-    c.text(text, b.cx(), b.cy(), size, white, Align::Centre, true);
+// A drag-sort room's two zones: a mat on the floor each, with the mark of what unites the
+// objects that belong there.
+void drawSideMarks(Canvas& c, const std::vector<Spot>& spots, const Clue& clue) {
+    for (auto& s : spots) {
+        bool left = s.hints.front() == "drop left";
+        if (!left && s.hints.front() != "drop right")
+            continue;
+        Box z = s.zone.inset(4);
+        c.roundRect({z.x + 2, z.y + 3, z.w, z.h}, 8, Rgba{0, 0, 0, 0.22});
+        c.roundRect(z, 8, left ? Rgba{0.55, 0.42, 0.3} : Rgba{0.35, 0.45, 0.5});
+        c.roundRect(z.inset(4), 6, left ? Rgba{0.68, 0.55, 0.4} : Rgba{0.48, 0.58, 0.62});
+        double m = std::min({z.w, z.h, 70.0}) * 0.7;
+        drawIcon(c, Box::around(z.cx(), z.cy(), m, m), left ? clue.leftMark : clue.rightMark);
+    }
 }
 
 Box chooseDoor(const Picture& p, const std::vector<Spot>& spots, bool open) {
@@ -656,23 +647,20 @@ void drawView(Canvas& c, const Picture& p) {
     std::vector<std::string> anywhere;
     std::vector<Spot> spots = spotsOf(e, anywhere);
     bool open = e.exitView;
-    std::vector<Clue> clues;
-    for (auto& text : e.clues)
-        clues.push_back(parseClue(text));
+    const std::vector<Clue>& clues = e.clues;
 
     drawShell(c, pal, rng);
     Box door = chooseDoor(p, spots, open);
+    bool doorSpot = std::any_of(spots.begin(), spots.end(),
+                                [](const Spot& s) { return s.hints.front() == "door"; });
     for (auto& clue : clues) // the room says where the door stands
-        if (clue.door && !(open && std::any_of(spots.begin(), spots.end(), [](const Spot& s) {
-                               return s.hints.front() == "door";
-                           })))
-            door = *clue.door;
+        if (clue.door && !(open && doorSpot))
+            door = boxOf(*clue.door);
     drawDoor(c, door, pal, open);
 
-    std::vector<Box> spotBoxes;
+    std::vector<Box> taken;
     for (auto& s : spots)
-        spotBoxes.push_back(s.zone);
-    std::vector<Box> taken = spotBoxes;
+        taken.push_back(s.zone);
     // The door with its frame and, when open, the sign above it.
     Box doorArea = door.inset(-6);
     if (open)
@@ -682,7 +670,7 @@ void drawView(Canvas& c, const Picture& p) {
     taken.push_back({112, 330, 96, 30});
 
     // Posters keep clear of small spots and of what spots show; a large spot may lie over a
-    // poster (its frame is drawn on top and the poster still reads through it).
+    // poster.
     std::vector<Thing> things;
     for (auto& s : spots)
         things.push_back(thingOf(p, s));
@@ -693,56 +681,35 @@ void drawView(Canvas& c, const Picture& p) {
             obstacles.push_back(z.inset(-4));
         else if (things[i].kind != ThingKind::None)
             obstacles.push_back(things[i].box.inset(-4));
-        double size = 0;
-        obstacles.push_back(labelPill(c, spots[i], size).inset(-3));
     }
     obstacles.push_back(doorArea);
-    obstacles.push_back({0, 0, 52, 20}); // the corner label
+    // Where a drag-sort room's objects land (a row at y 110), the wall stays bare.
+    if (std::any_of(spots.begin(), spots.end(),
+                    [](const Spot& s) { return s.hints.front().rfind("drop", 0) == 0; })) {
+        taken.push_back({10, 78, 300, 64});
+        obstacles.push_back({10, 78, 300, 64});
+    }
 
     // What the room places at given points: painted figures, things, a clock.
-    struct Placed {
-        const Place* place;
-        bool onSpot;
-        bool withIcon = true; // false where a panel or keypad already shows what is there
-    };
-    std::vector<Placed> placed;
     for (auto& clue : clues) {
         if (clue.at) {
-            taken.push_back(*clue.at);
-            obstacles.push_back(*clue.at);
-        }
-        if (clue.clock) {
-            const ClueClock& k = *clue.clock;
-            Box b = Box::around(k.centre.x, k.centre.y, 2 * k.radius + 8, 2 * k.radius + 8);
-            taken.push_back(b);
-            obstacles.push_back(b);
+            taken.push_back(boxOf(*clue.at));
+            obstacles.push_back(boxOf(*clue.at).inset(-4));
         }
         for (auto& pl : clue.places) {
-            bool onSpot = std::any_of(spots.begin(), spots.end(), [&](const Spot& s) {
-                double both = overlapArea(pl.box, s.zone);
-                return both > 0.4 * std::min(pl.box.w * pl.box.h, s.zone.w * s.zone.h);
-            });
-            Placed here{&pl, onSpot};
+            Box b = boxOf(pl.box);
             // What stands there replaces the spot's own sign of it, but for a panel or keypad.
-            if (onSpot && !pl.namesSpot && pl.quotes.empty() && hasIcon(pl.iconName()))
-                for (std::size_t i = 0; i < spots.size(); ++i) {
-                    if (overlapArea(pl.box, spots[i].zone) <= 0)
-                        continue;
-                    if (things[i].kind == ThingKind::Panel || things[i].kind == ThingKind::Keypad)
-                        here.withIcon = false;
-                    else
-                        things[i].kind = ThingKind::None;
-                }
-            placed.push_back(here);
-            if (!onSpot) {
-                taken.push_back(pl.box);
-                obstacles.push_back(pl.box.inset(-3));
-            }
+            for (std::size_t i = 0; i < spots.size(); ++i)
+                if (overlapArea(b, spots[i].zone) > 0 && things[i].kind != ThingKind::Panel &&
+                    things[i].kind != ThingKind::Keypad)
+                    things[i].kind = ThingKind::None;
+            taken.push_back(b);
+            obstacles.push_back(b.inset(-3));
         }
     }
     std::vector<std::pair<Box, const Clue*>> posters;
     for (auto& clue : clues) {
-        if (clue.at || !clue.hasPosterContent())
+        if (clue.at || !hasFigure(clue))
             continue;
         double w = 0, h = 0;
         posterSize(clue, w, h);
@@ -751,37 +718,21 @@ void drawView(Canvas& c, const Picture& p) {
         taken.push_back(b);
         posters.push_back({b, &clue});
     }
-    if (!anywhere.empty())
-        taken.push_back(Box::around(160, bannerY(spots), 250, 30));
-    // Where a drag-sort room's objects land (a row at y 110), the wall stays bare.
-    if (std::any_of(spots.begin(), spots.end(),
-                    [](const Spot& s) { return s.hints.front().rfind("drop", 0) == 0; }))
-        taken.push_back({10, 78, 300, 64});
     furnish(c, rng, pal, taken);
 
     for (auto& clue : clues) {
         if (clue.at)
-            drawClue(c, *clue.at, clue, ink);
-        if (clue.clock)
-            drawClueClock(c, *clue.clock);
+            drawClue(c, boxOf(*clue.at), clue, ink);
+        if (clue.kind == ClueKind::Sides)
+            drawSideMarks(c, spots, clue);
     }
-    for (auto& pl : placed)
-        if (!pl.onSpot)
-            drawPlace(c, *pl.place, false);
     for (auto& [b, clue] : posters)
         drawCluePoster(c, b, *clue);
-
     for (std::size_t i = 0; i < spots.size(); ++i)
         drawThing(c, things[i], spots[i]);
-    for (auto& s : spots)
-        drawSpotFrame(c, s);
-    for (auto& pl : placed) // writing over a spot stays readable above its frame
-        if (pl.onSpot)
-            drawPlace(c, *pl.place, true, pl.withIcon);
-    for (auto& s : spots)
-        drawSpotLabel(c, s);
-    drawBanners(c, anywhere, spots);
-    drawCornerLabel(c, e);
+    for (auto& clue : clues) // what stands at places lies over the spots' things
+        for (auto& pl : clue.places)
+            drawPlace(c, pl);
 }
 
 } // namespace assetgen

@@ -1,4 +1,4 @@
-// The picture generator: clue reading, names, and where spots and doors land on views.
+// The picture generator: clue checking, names, and where spots and doors land on views.
 
 #include "tools/assetgen/clues.h"
 #include "tools/assetgen/icons.h"
@@ -17,130 +17,32 @@ class Fonts : public ::testing::Environment {
 };
 const auto* const fonts = ::testing::AddGlobalTestEnvironment(new Fonts);
 
-TEST(ClueReading, FindsWhatTheDescriptionNames) {
-    Clue note = parseClue("a framed note on the back wall reading \"4 2 3 1\": the four wall "
-                          "digits in order from the left wall");
-    ASSERT_EQ(note.quotes, std::vector<std::string>{"4 2 3 1"});
-    EXPECT_EQ(note.explanation, "The four wall digits in order from the left wall");
-
-    Clue flag = parseClue("a flag hanging on the wall with three upright stripes, left to "
-                          "right: red, green, white");
-    EXPECT_TRUE(flag.stripes);
-    EXPECT_FALSE(flag.horizontal);
-    ASSERT_EQ(flag.swatches.size(), 3u);
-    EXPECT_GT(flag.swatches[0].colour.r, 0.8);
-    EXPECT_GT(flag.swatches[1].colour.g, 0.6);
-    EXPECT_GT(flag.swatches[2].colour.b, 0.9);
-
-    Clue row = parseClue("a poster with three pictures in a row, left to right: a tree, a "
-                         "glass of juice and a bottle");
-    ASSERT_EQ(row.things.size(), 3u);
-    EXPECT_EQ(row.things[0].name, "tree");
-    EXPECT_EQ(row.things[1].name, "juice");
-    EXPECT_EQ(row.things[2].name, "bottle");
-
-    Clue grid = parseClue("a note: a three-by-three grid with \"A\" in the left cell of the "
-                          "middle row and \"E\" in the centre cell, the other cells empty");
-    ASSERT_EQ(grid.gridRows, 3);
-    ASSERT_EQ(grid.cells.size(), 2u);
-    EXPECT_EQ(grid.cells[0].text, "A");
-    EXPECT_EQ(grid.cells[0].row, 1);
-    EXPECT_EQ(grid.cells[0].col, 0);
-    EXPECT_EQ(grid.cells[1].row, 1);
-    EXPECT_EQ(grid.cells[1].col, 1);
-
-    Clue painted = parseClue("a three-by-three grid of empty cells painted at the left edge "
-                             "(x 0-73, y 70-160)");
-    ASSERT_TRUE(painted.at.has_value());
-    EXPECT_DOUBLE_EQ(painted.at->x, 0);
-    EXPECT_DOUBLE_EQ(painted.at->w, 73);
-    EXPECT_DOUBLE_EQ(painted.at->y, 70);
-    EXPECT_DOUBLE_EQ(painted.at->h, 90);
-
-    Clue bars = parseClue("a sketch: the top left bar tilted 45 degrees clockwise, the top "
-                          "right bar 135 degrees clockwise, the bottom bar standing upright "
-                          "(90 degrees)");
-    ASSERT_EQ(bars.bars.size(), 3u);
-    EXPECT_DOUBLE_EQ(bars.bars[0].degrees, 45);
-    EXPECT_LT(bars.bars[0].fx, 0.5);
-    EXPECT_DOUBLE_EQ(bars.bars[1].degrees, 135);
-    EXPECT_GT(bars.bars[1].fx, 0.5);
-    EXPECT_DOUBLE_EQ(bars.bars[2].degrees, 90);
-    EXPECT_GT(bars.bars[2].fy, 0.5);
-
-    Clue plain = parseClue("a toy keyboard with its battery compartment open");
-    EXPECT_TRUE(plain.quotes.empty() && !plain.hasFigure());
-}
-
-TEST(ClueReading, ThingsAtPlacesAreTakenOutOfTheRest) {
-    Clue lamps = parseClue(
-        "four small lamps, each with a tiny number plate: 1 in the ceiling at the top (x 120-185, "
-        "y 0-30), 2 on the left wall (x 15-70, y 175-200), 3 low on the left (x 35-145, y "
-        "295-330) and 4 on the floor before the door (x 130-180, y 315-350); on the door a note: "
-        "\"Only 4 may shine\"");
-    ASSERT_EQ(lamps.places.size(), 4u);
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(lamps.places[k].tag, std::to_string(k + 1));
-    EXPECT_DOUBLE_EQ(lamps.places[3].box.x, 130);
-    EXPECT_DOUBLE_EQ(lamps.places[3].box.h, 35);
-    EXPECT_EQ(lamps.quotes, std::vector<std::string>{"Only 4 may shine"});
-    EXPECT_EQ(lamps.rest.find("(x"), std::string::npos);
-
-    Clue keypad = parseClue("a small keypad box on the wall (x 80-135, y 135-180) with the "
-                            "number \"86\" scratched into the plaster just above it");
-    ASSERT_EQ(keypad.places.size(), 1u);
-    EXPECT_EQ(keypad.places[0].quotes, std::vector<std::string>{"86"});
-    EXPECT_TRUE(keypad.places[0].writingAbove);
-    EXPECT_FALSE(keypad.hasPosterContent());
-
-    Clue stapler = parseClue("on the desk, right of the panel spot (x 180-300, y 250-330), a "
-                             "large office stapler with \"STAPLER\" printed along its side");
-    ASSERT_EQ(stapler.places.size(), 1u);
-    EXPECT_EQ(stapler.places[0].tag, "large office stapler");
-    EXPECT_EQ(stapler.places[0].quotes, std::vector<std::string>{"STAPLER"});
-
-    Clue clock = parseClue("a round wall clock centred at (209, 106), radius about 28, with "
-                           "twelve hour marks and the numbers 12, 3, 6 and 9 but no hands; a "
-                           "door at the left (x 65-155, y 75-300)");
-    ASSERT_TRUE(clock.clock && clock.door);
-    EXPECT_DOUBLE_EQ(clock.clock->centre.x, 209);
-    EXPECT_DOUBLE_EQ(clock.clock->radius, 28);
-    EXPECT_EQ(clock.clock->numbers, (std::vector<std::string>{"12", "3", "6", "9"}));
-    EXPECT_DOUBLE_EQ(clock.door->w, 90);
-    EXPECT_FALSE(clock.hasPosterContent());
-
-    Clue drawing = parseClue("a framed drawing above the panel spot (x 20-75, y 180-230) of "
-                             "three objects in a row, left to right: a bed drawn dark, a book "
-                             "drawn bright and a pen drawn bright");
-    ASSERT_EQ(drawing.places.size(), 1u);
-    EXPECT_TRUE(drawing.places[0].namesSpot);
-    ASSERT_EQ(drawing.things.size(), 3u);
-    EXPECT_EQ(drawing.things[0].light, -1);
-    EXPECT_EQ(drawing.things[2].name, "pen");
-    EXPECT_EQ(drawing.things[2].light, 1);
-}
-
-TEST(ClueReading, ListsOfColoursKeepTheirLabels) {
-    Clue bands = parseClue("a rainbow over a wall of seven labelled bands, top to bottom RED, "
-                           "ORANGE, YELLOW, GREEN, BLUE, a band left blank and labelled only "
-                           "\"I _ _ _ _ _\", VIOLET");
-    ASSERT_EQ(bands.swatches.size(), 7u);
-    EXPECT_TRUE(bands.stripes && bands.horizontal);
-    EXPECT_EQ(bands.swatches[0].label, "RED");
-    EXPECT_FALSE(bands.swatches[5].coloured);
-    EXPECT_EQ(bands.swatches[5].label, "I _ _ _ _ _");
-
-    Clue bottles = parseClue("a row of bottles of different colours, each with a number on its "
-                             "label: green 3, blue 8, red 6, yellow 2");
-    ASSERT_EQ(bottles.swatches.size(), 4u);
-    EXPECT_EQ(bottles.swatches[1].label, "8");
-    EXPECT_GT(bottles.swatches[1].colour.b, 0.8);
-
-    Clue balls = parseClue("the snooker table seen close: exactly four red balls left on the "
-                           "cloth");
-    EXPECT_EQ(balls.balls, 4);
-    EXPECT_TRUE(balls.onCloth);
-    EXPECT_GT(balls.ballColour.r, 0.8);
+TEST(Clues, OnlyWhatCanBeDrawnPasses) {
+    using namespace game::room;
+    const Clue good[] = {
+        colours("a.jpg", {{1, 0, 0}, {0, 1, 0}}),
+        counts("a.jpg", "die", {4, 2, 3, 1}),
+        counts("a.jpg", "red ball", {4}),
+        pictures("a.jpg", {"tree", "juice", "bottle"}),
+        lamps("a.jpg", 2, 2, {0, 1, 0, 0, 0, 0, 1, 0}),
+        turns("a.jpg", "fan", {225, 90}),
+        grid("a.jpg", 3, 3, {"", "A"}),
+        writing("a.jpg", {"NO FLASH"}),
+        clockFace("a.jpg", {}),
+    };
+    for (auto& c : good)
+        EXPECT_NO_THROW(checkClue(c)) << static_cast<int>(c.kind);
+    const Clue bad[] = {
+        pictures("a.jpg", {"tree", "zzzz"}),   // a thing without a picture
+        thing("a.jpg", "a sink full of water"), // a description, not a thing
+        counts("a.jpg", "die", {7}),            // no die shows seven
+        lamps("a.jpg", 2, 2, {0, 1, 0}),        // a lamp missing from the pattern
+        turns("a.jpg", "tree", {90}),
+        grid("a.jpg", 2, 2, {"", "", "", "", "A"}),
+        clockFace("a.jpg", {8}),
+    };
+    for (auto& c : bad)
+        EXPECT_THROW(checkClue(c), ClueError) << static_cast<int>(c.kind);
 }
 
 TEST(Names, ReadableFromFileNames) {
@@ -186,22 +88,17 @@ game::AssetEntry view(const std::string& path, std::vector<game::HotSpot> spots,
     return e;
 }
 
-TEST(Views, SpotFramesLieExactlyOnTheirZones) {
+TEST(Views, ZonesAreNeverFramed) {
     Plan plan = makePlan({view("assets/rooms/room90/v.jpg", {{40, 120, 200, 260, "look"}}, false)});
     ASSERT_EQ(plan.pictures.size(), 1u);
     for (int scale : {1, 2, 4}) {
         Canvas c(384 * scale, 402 * scale, scale, {0.2, 0.2, 0.2, 1});
         drawPicture(c, plan.pictures[0]);
-        // Just inside each edge the frame; just outside, not (the label sits on the top edge
-        // at the middle, so that edge is tried nearer its end).
-        EXPECT_TRUE(isSpotYellow(at(c, 40.6, 240))) << scale;
-        EXPECT_TRUE(isSpotYellow(at(c, 119.4, 240))) << scale;
-        EXPECT_TRUE(isSpotYellow(at(c, 50, 200.6))) << scale;
-        EXPECT_TRUE(isSpotYellow(at(c, 80, 259.4))) << scale;
-        EXPECT_FALSE(isSpotYellow(at(c, 38.5, 240))) << scale;
-        EXPECT_FALSE(isSpotYellow(at(c, 121.5, 240))) << scale;
-        EXPECT_FALSE(isSpotYellow(at(c, 50, 198.5))) << scale;
-        EXPECT_FALSE(isSpotYellow(at(c, 80, 261.5))) << scale;
+        // Just inside each edge of the zone, where a frame would lie: the room, not yellow.
+        EXPECT_FALSE(isSpotYellow(at(c, 40.6, 240))) << scale;
+        EXPECT_FALSE(isSpotYellow(at(c, 119.4, 240))) << scale;
+        EXPECT_FALSE(isSpotYellow(at(c, 50, 200.6))) << scale;
+        EXPECT_FALSE(isSpotYellow(at(c, 80, 259.4))) << scale;
     }
 }
 
