@@ -65,7 +65,7 @@ Frame::~Frame() {
 }
 
 void Frame::draw(eng::Engine& e) {
-    renderer_->draw(e.root(), viewport_);
+    renderer_->draw(e.root(), viewport_, e.backdrop());
     SDL_RenderPresent(sdl_);
 }
 

@@ -70,6 +70,12 @@ class Engine {
     SceneManager& scenes() { return scenes_; }
     Animator& animator() { return animator_; }
     double nowMs() const { return animator_.nowMs(); }
+    // A picture behind the whole stage (under the content and on the letterbox bars), drawn
+    // at kBackdropW x kBackdropH points centred on the content; it takes no touches and is
+    // not an object of the stage. "" for none (black).
+    static constexpr double kBackdropW = 480, kBackdropH = 720;
+    void setBackdrop(std::string file) { backdrop_ = std::move(file); }
+    const std::string& backdrop() const { return backdrop_; }
 
     // Frames.
     void frame();
@@ -124,6 +130,7 @@ class Engine {
     std::vector<NodePtr> receiversAt(Point p, bool taps) const;
 
   private:
+    std::string backdrop_;
     struct ActiveTouch {
         Point start;
         Point last;

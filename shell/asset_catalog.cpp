@@ -142,6 +142,8 @@ struct Collector {
             e.spots.push_back({z[0], z[1], z[2], z[3], "drop left"});
             e.spots.push_back({z[4], z[5], z[6], z[7], "drop right"});
         }
+        picture(r.art(room::kBackdrop), eng::Engine::kBackdropW, eng::Engine::kBackdropH,
+                r.number());
         for (auto& s : r.alsoDrawnAt())
             picture(r.art(s.file), s.w, s.h, r.number());
     }

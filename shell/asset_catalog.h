@@ -19,12 +19,12 @@ struct AssetEntry {
     std::string path;                             // under the asset folder: assets/...
     std::vector<std::pair<double, double>> sizes; // points, each distinct size once
     bool sound = false;
-    int room = 0;                   // the room that shows it, 0 for shared pictures
-    bool view = false;              // a full view of a room
-    bool exitView = false;          // a view that shows the open door
-    std::string label;              // an item's name, a view's letter
-    std::vector<HotSpot> spots;     // views: their hot zones
-    std::vector<room::Clue> clues;  // what the picture must show
+    int room = 0;                  // the room that shows it, 0 for shared pictures
+    bool view = false;             // a full view of a room
+    bool exitView = false;         // a view that shows the open door
+    std::string label;             // an item's name, a view's letter
+    std::vector<HotSpot> spots;    // views: their hot zones
+    std::vector<room::Clue> clues; // what the picture must show
 };
 
 std::vector<AssetEntry> collectAssets();

@@ -66,7 +66,7 @@ void Renderer::useScale(double scale) {
         cache_.setBudget(screensBudget(scale));
 }
 
-void Renderer::draw(Node& root, const Viewport& v) {
+void Renderer::draw(Node& root, const Viewport& v, const std::string& backdrop) {
     viewport_ = v;
     useScale(v.scale);
     cache_.beginFrame();
@@ -79,6 +79,14 @@ void Renderer::draw(Node& root, const Viewport& v) {
     s.toPixels = {v.scale, 0, 0, v.scale, v.offsetX, v.offsetY};
     s.clip = {v.contentLeft(), v.contentTop(), v.contentWidth(), v.contentHeight()};
     SDL_Rect whole{0, 0, v.outW, v.outH};
+    if (!backdrop.empty()) {
+        if (!backdrop_ || backdrop_->file != backdrop)
+            backdrop_ = newImage(backdrop, Engine::kBackdropW, Engine::kBackdropH, kContentW / 2,
+                                 kContentH / 2);
+        State b = s;
+        b.clip = whole;
+        drawNode(*backdrop_, b);
+    }
     if (SDL_IntersectRect(&s.clip, &whole, &s.clip))
         drawNode(root, s);
     SDL_RenderSetClipRect(renderer_, nullptr);

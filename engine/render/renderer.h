@@ -23,9 +23,10 @@ class Renderer {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears the whole output to black and draws `root` into the viewport's content area.
-    // Does not present.
-    void draw(Node& root, const Viewport& viewport);
+    // Clears the whole output to black, draws the backdrop picture (if any) over the whole
+    // output, kBackdropW x kBackdropH points centred on the content, and `root` into the
+    // viewport's content area. Does not present.
+    void draw(Node& root, const Viewport& viewport, const std::string& backdrop = {});
 
     // Idle time between frames: makes the textures of the pictures in `root` that are not on
     // screen yet (hidden views, items not found yet, overlays), each at the size it would be
@@ -43,6 +44,7 @@ class Renderer {
     SDL_Renderer* sdl() const { return renderer_; }
 
   private:
+    NodePtr backdrop_; // the picture behind the stage, made when it changes
     struct State {
         Affine toPixels; // node frame -> output pixels
         double alpha = 1;

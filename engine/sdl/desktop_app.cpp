@@ -254,7 +254,7 @@ int DesktopApp::msUntilNextFrame() const {
 void DesktopApp::draw() {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
-    renderer_->draw(engine_->root(), fittedViewport(pw, ph));
+    renderer_->draw(engine_->root(), fittedViewport(pw, ph), engine_->backdrop());
     SDL_RenderPresent(sdl_);
     ++presented_;
     if (options_.onPresented) {

@@ -63,8 +63,7 @@ struct Clue {
 Clue colours(const std::string& file, std::vector<eng::Color> list);
 Clue counts(const std::string& file, const std::string& thing, std::vector<int> values);
 Clue clockFace(const std::string& file, std::vector<int> hourMinute);
-Clue pictures(const std::string& file, std::vector<std::string> things,
-              std::vector<int> lit = {});
+Clue pictures(const std::string& file, std::vector<std::string> things, std::vector<int> lit = {});
 Clue lamps(const std::string& file, int rows, int cols, std::vector<int> litPerStep);
 Clue turns(const std::string& file, const std::string& thing, std::vector<int> degrees);
 Clue grid(const std::string& file, int rows, int cols, std::vector<std::string> cells);
@@ -86,8 +85,7 @@ std::vector<T> solutionEntries(const std::vector<T>& list, const Puzzle& p) {
     return out;
 }
 // The degrees that rotation tiles stand at in the solution ((pos - 1) steps of `step`).
-template <class Puzzle>
-std::vector<int> solutionTurns(const Puzzle& p, int step) {
+template <class Puzzle> std::vector<int> solutionTurns(const Puzzle& p, int step) {
     std::vector<int> out;
     for (auto& s : p.solution)
         out.push_back((s.pos - 1) * step);

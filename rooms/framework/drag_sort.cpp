@@ -109,7 +109,9 @@ void handle(SortState& s, int k, const eng::TouchEvent& ev) {
 
 } // namespace
 
-std::string sideTag(Side side) { return side == Side::Left ? "sorts left" : "sorts right"; }
+std::string sideTag(Side side) {
+    return side == Side::Left ? "sorts left" : "sorts right";
+}
 
 std::vector<eng::NodePtr> draggableObjects(int room, const std::array<Piece, 4>& pieces,
                                            const Zones& z) {

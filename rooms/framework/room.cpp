@@ -27,6 +27,7 @@ std::string Room::art(const std::string& file) const {
 // ---- phases ----
 
 void Room::willShow() {
+    eng::engine().setBackdrop(art(kBackdrop));
     view().clear();
     named_.clear();
     order_.clear();
@@ -56,6 +57,7 @@ void Room::didShow() {
 }
 
 void Room::didHide() {
+    eng::engine().setBackdrop("");
     detachHandlers();
     eng::engine().removeKeyListener(keyListener_);
     keyListener_ = 0;

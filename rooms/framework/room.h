@@ -20,6 +20,10 @@ namespace game::room {
 
 class Room;
 
+// The picture behind every room's stage: the room's floor and walls going on under the
+// inventory bar and on the letterbox bars.
+inline const std::string kBackdrop = "backdrop.jpg";
+
 // A requirement of a row. `text` says it for hints and pictures ("chisel selected").
 struct Condition {
     std::function<bool(Room&)> holds;

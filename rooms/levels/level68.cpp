@@ -11,9 +11,7 @@ class Level68 : public Room {
   public:
     Level68() : Room(68) {}
 
-    std::vector<Clue> clues() const override {
-        return {writing("room_68_e.jpg", {"REMMUS"})};
-    }
+    std::vector<Clue> clues() const override { return {writing("room_68_e.jpg", {"REMMUS"})}; }
 
   protected:
     void build() override {

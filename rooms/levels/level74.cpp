@@ -13,7 +13,8 @@ class Level74 : public Room {
     Level74() : Room(74) {}
 
     std::vector<Clue> clues() const override {
-        return {withPlace(writing("room74_f.jpg", {}), {{180, 250, 120, 80}, "stapler", {"STAPLER"}})};
+        return {
+            withPlace(writing("room74_f.jpg", {}), {{180, 250, 120, 80}, "stapler", {"STAPLER"}})};
     }
 
   protected:

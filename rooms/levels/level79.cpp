@@ -13,9 +13,7 @@ class Level79 : public Room {
   public:
     Level79() : Room(79) {}
 
-    std::vector<Clue> clues() const override {
-        return {writing("paper.png", {"R R R R"})};
-    }
+    std::vector<Clue> clues() const override { return {writing("paper.png", {"R R R R"})}; }
 
   protected:
     // The inventory bar lies beneath the views here (they end at y 360, above it).

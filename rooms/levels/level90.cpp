@@ -14,9 +14,11 @@ class Level90 : public Room {
     Level90() : Room(90) {}
 
     std::vector<Clue> clues() const override {
-        return {withPlace(writing("room 90_b.jpg", {"SEAT 1258"}), {{225, 150, 95, 70}, "screen", {}}),
-                withPlace(writing("room 90_a.jpg", {"EXIT 135"}), {{75, 120, 50, 50}, "seat row", {}}),
-                withPlace(writing("room 90_d.jpg", {"Seat number?"}), {{140, 60, 40, 40}, "button", {}})};
+        return {
+            withPlace(writing("room 90_b.jpg", {"SEAT 1258"}), {{225, 150, 95, 70}, "screen", {}}),
+            withPlace(writing("room 90_a.jpg", {"EXIT 135"}), {{75, 120, 50, 50}, "seat row", {}}),
+            withPlace(writing("room 90_d.jpg", {"Seat number?"}),
+                      {{140, 60, 40, 40}, "button", {}})};
     }
 
   protected:

@@ -13,8 +13,9 @@ class Level93 : public Room {
     Level93() : Room(93) {}
 
     std::vector<Clue> clues() const override {
-        return {withText(counts("room93_f.jpg", "plant", {6}), {"No. 06"}),
-                withPlace(writing("room93_g.jpg", {}), {{50, 300, 80, 120}, "garden box", {"Garden"}})};
+        return {
+            withText(counts("room93_f.jpg", "plant", {6}), {"No. 06"}),
+            withPlace(writing("room93_g.jpg", {}), {{50, 300, 80, 120}, "garden box", {"Garden"}})};
     }
 
   protected:

@@ -16,8 +16,11 @@ class Level94 : public Room {
     std::vector<Clue> clues() const override {
         return {pictures("room_94_j.jpg", {"bed", "book", "coffeemaker", "pen", "pencil"},
                          {-1, 1, -1, 1, 1}),
-                thing("puzzle.png", "key"), writing("1.png", {"1"}), writing("2.png", {"2"}),
-                writing("3.png", {"3"}), writing("4.png", {"4"})};
+                thing("puzzle.png", "key"),
+                writing("1.png", {"1"}),
+                writing("2.png", {"2"}),
+                writing("3.png", {"3"}),
+                writing("4.png", {"4"})};
     }
 
   protected:

@@ -13,8 +13,9 @@ class Level96 : public Room {
     Level96() : Room(96) {}
 
     std::vector<Clue> clues() const override {
-        return {withPlace(writing("room_96_a.jpg", {}), {{250, 100, 70, 70}, "panel", {}}),
-                withPlace(writing("room_96_b.jpg", {"PROTEIN"}), {{250, 100, 70, 70}, "panel", {}})};
+        return {
+            withPlace(writing("room_96_a.jpg", {}), {{250, 100, 70, 70}, "panel", {}}),
+            withPlace(writing("room_96_b.jpg", {"PROTEIN"}), {{250, 100, 70, 70}, "panel", {}})};
     }
 
   protected:

@@ -13,7 +13,8 @@ class Level99 : public Room {
     Level99() : Room(99) {}
 
     std::vector<Clue> clues() const override {
-        Clue bottles = colours("bottles_zoomedin.png", {{0, 0.7, 0}, {0, 0, 1}, {1, 0, 0}, {1, 1, 0}});
+        Clue bottles =
+            colours("bottles_zoomedin.png", {{0, 0.7, 0}, {0, 0, 1}, {1, 0, 0}, {1, 1, 0}});
         bottles.worldText = {"3", "8", "6", "2"};
         Clue bar = writing("room_99_a.jpg", {});
         bar.places = {{{0, 150, 80, 140}, "bottles", {}},

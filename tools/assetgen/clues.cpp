@@ -79,7 +79,9 @@ void drawTurns(Canvas& c, const Box& box, const Clue& clue, const Rgba& ink) {
         Pt at{box.x + box.w * (i + 0.5) / n, box.cy()};
         double len = std::min(box.w / n, box.h) * 0.9;
         if (bars && n == 3) {
-            at = {box.x + box.w * (i == 0 ? 0.27 : i == 1 ? 0.73 : 0.5),
+            at = {box.x + box.w * (i == 0   ? 0.27
+                                   : i == 1 ? 0.73
+                                            : 0.5),
                   box.y + box.h * (i < 2 ? 0.28 : 0.72)};
             len = std::min(box.w * 0.4, box.h * 0.42);
         }
@@ -332,8 +334,8 @@ void drawClue(Canvas& c, const Box& box, const Clue& clue, const Rgba& ink) {
         return;
     }
     if (caption)
-        c.textBox(joinedText(clue), {box.x, box.y + box.h * 0.7, box.w, box.h * 0.3},
-                  box.h * 0.2, ink, true);
+        c.textBox(joinedText(clue), {box.x, box.y + box.h * 0.7, box.w, box.h * 0.3}, box.h * 0.2,
+                  ink, true);
 }
 
 void posterSize(const Clue& clue, double& w, double& h) {

@@ -176,7 +176,8 @@ void feather(Canvas& c, const std::string&) {
               Rgba{0.92, 0.93, 0.96});
     c.line({28, 90}, {70, 14}, 2.5, Rgba{0.55, 0.55, 0.6});
     for (int i = 0; i < 6; ++i)
-        c.line({40.0 + i * 5, 66.0 - i * 9}, {56.0 + i * 5, 70.0 - i * 9}, 1, Rgba{0.7, 0.72, 0.78});
+        c.line({40.0 + i * 5, 66.0 - i * 9}, {56.0 + i * 5, 70.0 - i * 9}, 1,
+               Rgba{0.7, 0.72, 0.78});
 }
 
 void pawPrint(Canvas& c, const std::string&) {

@@ -1,4 +1,5 @@
 #include "tools/assetgen/picture.h"
+#include "tools/assetgen/shapes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -51,6 +52,10 @@ void drawPicture(Canvas& c, const Picture& p) {
     // The canvas holds whole pixels; points follow the rounded size exactly.
     if (p.entry->view) {
         drawView(c, p);
+        return;
+    }
+    if (p.entry->room && stemOf(p.entry->path) == "backdrop") {
+        drawBackdrop(c, p);
         return;
     }
     if (drawSharedPicture(c, p))

@@ -44,6 +44,8 @@ bool isJpeg(const std::string& path);
 void drawView(Canvas& c, const Picture& p);
 bool drawSharedPicture(Canvas& c, const Picture& p); // false: not a shared picture it knows
 void drawRoomPicture(Canvas& c, const Picture& p);
+// The picture behind a room's stage: its floor and side walls going on beyond the views.
+void drawBackdrop(Canvas& c, const Picture& p);
 // An item's thing alone (its icon, card face or letter), for showing it in a view's spot.
 void drawItemThing(Canvas& c, const Box& box, const std::string& path);
 

@@ -490,8 +490,9 @@ void drawNeed(Canvas& c, const Box& b, const std::string& item, bool onFloor) {
     if (has("screw")) {
         Box plate = Box::around(b.cx(), b.cy(), m * 0.7, m * 0.6);
         c.roundRect(plate, 3, steel);
-        for (auto p : {Pt{plate.x + 5, plate.y + 5}, Pt{plate.right() - 5, plate.y + 5},
-                       Pt{plate.x + 5, plate.bottom() - 5}, Pt{plate.right() - 5, plate.bottom() - 5}}) {
+        for (auto p :
+             {Pt{plate.x + 5, plate.y + 5}, Pt{plate.right() - 5, plate.y + 5},
+              Pt{plate.x + 5, plate.bottom() - 5}, Pt{plate.right() - 5, plate.bottom() - 5}}) {
             c.circle(p.x, p.y, 3, steel.darker(0.3));
             c.line({p.x - 2, p.y}, {p.x + 2, p.y}, 0.8, ink);
         }
@@ -500,11 +501,14 @@ void drawNeed(Canvas& c, const Box& b, const std::string& item, bool onFloor) {
     if (has("water") || has("can")) {
         double w = m * 0.6;
         Box pot = Box::around(b.cx(), b.cy() + m * 0.15, w, w * 0.7);
-        c.polygon({{pot.x, pot.y}, {pot.right(), pot.y}, {pot.right() - w * 0.12, pot.bottom()},
+        c.polygon({{pot.x, pot.y},
+                   {pot.right(), pot.y},
+                   {pot.right() - w * 0.12, pot.bottom()},
                    {pot.x + w * 0.12, pot.bottom()}},
                   Rgba{0.75, 0.4, 0.25});
         c.rect({pot.x - 2, pot.y, pot.w + 4, w * 0.12}, Rgba{0.65, 0.33, 0.2});
-        c.line({pot.cx(), pot.y}, {pot.cx() - w * 0.1, pot.y - w * 0.45}, 1.5, Rgba{0.5, 0.45, 0.2});
+        c.line({pot.cx(), pot.y}, {pot.cx() - w * 0.1, pot.y - w * 0.45}, 1.5,
+               Rgba{0.5, 0.45, 0.2});
         c.ellipse(pot.cx() - w * 0.18, pot.y - w * 0.42, w * 0.12, w * 0.05, Rgba{0.6, 0.55, 0.25});
         return;
     }
@@ -520,7 +524,8 @@ void drawNeed(Canvas& c, const Box& b, const std::string& item, bool onFloor) {
         Box plate = Box::around(b.cx(), b.cy(), m * 0.3, m * 0.5);
         c.roundRect(plate, m * 0.08, gold.darker(0.15));
         c.circle(plate.cx(), plate.cy() - plate.h * 0.1, plate.w * 0.18, ink);
-        c.polygon({{plate.cx() - plate.w * 0.1, plate.cy()}, {plate.cx() + plate.w * 0.1, plate.cy()},
+        c.polygon({{plate.cx() - plate.w * 0.1, plate.cy()},
+                   {plate.cx() + plate.w * 0.1, plate.cy()},
                    {plate.cx() + plate.w * 0.16, plate.cy() + plate.h * 0.3},
                    {plate.cx() - plate.w * 0.16, plate.cy() + plate.h * 0.3}},
                   ink);
@@ -529,7 +534,8 @@ void drawNeed(Canvas& c, const Box& b, const std::string& item, bool onFloor) {
     // Anything else: a hollow in the floor or a niche in the wall that it fits.
     Box hole = Box::around(b.cx(), b.cy(), m * 0.7, m * (onFloor ? 0.35 : 0.55));
     c.ellipse(hole.cx(), hole.cy(), hole.w / 2, hole.h / 2, Rgba{0.12, 0.1, 0.08, 0.55});
-    c.ellipse(hole.cx(), hole.cy() + hole.h * 0.1, hole.w * 0.4, hole.h * 0.32, Rgba{0.05, 0.04, 0.03, 0.6});
+    c.ellipse(hole.cx(), hole.cy() + hole.h * 0.1, hole.w * 0.4, hole.h * 0.32,
+              Rgba{0.05, 0.04, 0.03, 0.6});
 }
 
 void drawThing(Canvas& c, const Thing& t, const Spot& s) {
@@ -640,7 +646,9 @@ Box chooseDoor(const Picture& p, const std::vector<Spot>& spots, bool open) {
 void drawView(Canvas& c, const Picture& p) {
     const game::AssetEntry& e = *p.entry;
     const Palette pal = paletteOf(e.room);
-    Rng rng(e.path);
+    // One layout per room: every view draws its furniture from the room's own choices (a place
+    // that a view needs for its things stays bare there).
+    Rng rng("room " + std::to_string(e.room));
     // Content points: the view's centre lies at (160, 159).
     Shifted content(c, c.width() / 2 - 160, c.height() / 2 - 159);
 
@@ -733,6 +741,27 @@ void drawView(Canvas& c, const Picture& p) {
     for (auto& clue : clues) // what stands at places lies over the spots' things
         for (auto& pl : clue.places)
             drawPlace(c, pl);
+}
+
+void drawBackdrop(Canvas& c, const Picture& p) {
+    const Palette pal = paletteOf(p.entry->room);
+    // Content points as on the views: the backdrop's centre lies at (160, 240).
+    Shifted content(c, c.width() / 2 - 160, c.height() / 2 - 240);
+    const double l = -80, r = 400, t = -120, b = 600;
+    // The side walls go on beyond the views, the floor beneath them under the bar.
+    c.rect({l, t, r - l, kFloorY - t}, pal.side);
+    c.polygon({{l, kFloorY}, {r, kFloorY}, {r, b}, {l, b}},
+              Paint::linear(pal.floor, {0, kFloorY}, pal.floor.darker(0.3), {0, b}));
+    for (int i = -4; i <= 14; ++i) {
+        double bx = kWallL + (kWallR - kWallL) * i / 10.0;
+        double fx = -32 + 384 * i / 10.0;
+        Pt at360{fx, 360};
+        // The boards of the views' floor run on towards the player.
+        Pt far{at360.x + (at360.x - bx) * (b - 360) / (360 - kFloorY), b};
+        c.line(at360, far, 1.2, pal.floor.darker(0.35).withAlpha(0.55));
+    }
+    for (double y : {420.0, 500.0, 590.0})
+        c.line({l, y}, {r, y}, 1, pal.floor.darker(0.3).withAlpha(0.35));
 }
 
 } // namespace assetgen

@@ -33,7 +33,7 @@ TEST(Clues, OnlyWhatCanBeDrawnPasses) {
     for (auto& c : good)
         EXPECT_NO_THROW(checkClue(c)) << static_cast<int>(c.kind);
     const Clue bad[] = {
-        pictures("a.jpg", {"tree", "zzzz"}),   // a thing without a picture
+        pictures("a.jpg", {"tree", "zzzz"}),    // a thing without a picture
         thing("a.jpg", "a sink full of water"), // a description, not a thing
         counts("a.jpg", "die", {7}),            // no die shows seven
         lamps("a.jpg", 2, 2, {0, 1, 0}),        // a lamp missing from the pattern
