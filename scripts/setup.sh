@@ -8,6 +8,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-apps imagemagick libx11-dev
   sox ffmpeg
+  tesseract-ocr tesseract-ocr-eng
 )
 missing=()
 for p in "${packages[@]}"; do

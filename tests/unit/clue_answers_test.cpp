@@ -93,8 +93,9 @@ TEST_F(ClueAnswers, DiceInARowAreTheWallDigitsFromLeftToRight) {
         wanted[byX[i].second] = std::to_string(c.values[i]);
     // The fixed digit already shows its value; the others are set to theirs.
     for (auto& [tile, text] : wanted) {
-        if (!r.tile(tile).takesTaps)
+        if (!r.tile(tile).takesTaps) {
             EXPECT_EQ(r.tile(tile).node.lock()->text, text);
+        }
     }
     EXPECT_TRUE(solvedBy(r, [&](int k, eng::Node& t) { return t.text == wanted[k]; }));
 }

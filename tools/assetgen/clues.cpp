@@ -22,7 +22,10 @@ bool ownDrawing(const std::string& thing) {
            thing == "glow";
 }
 
+// A thing is named, not described: one or two words that a picture of the generator fits.
 void requireDrawable(const Clue& clue, const std::string& thing) {
+    if (std::count(thing.begin(), thing.end(), ' ') > 1)
+        throw ClueError(clue.file + ": \"" + thing + "\" is a description, not a thing");
     if (!ownDrawing(thing) && !hasIcon(thing))
         throw ClueError(clue.file + ": no picture of \"" + thing + "\"");
 }
