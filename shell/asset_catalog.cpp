@@ -48,9 +48,12 @@ std::string hintOf(const room::Row& r) {
         return "door";
     if (has(room::EffectKind::OpenPanel))
         return "panel";
+    std::string items; // every item the row hands out, in order
     for (auto& e : r.effects)
         if (e.kind == room::EffectKind::ShowItem)
-            return "take " + e.target;
+            items += " " + e.target;
+    if (!items.empty())
+        return "take" + items;
     if (has(room::EffectKind::Show))
         return "look";
     return "touch";
@@ -134,6 +137,20 @@ struct Collector {
         }
         for (auto& clue : r.clues())
             entry(r.art(clue.file)).clues.push_back(clue);
+        // Tiles lying straight on the room (not on its panel) cover their place on every view.
+        eng::Node* panel = r.find("panel");
+        for (auto& t : r.puzzle().tiles) {
+            auto n = t.node.lock();
+            bool onPanel = false;
+            for (eng::Node* a = n ? n->parent() : nullptr; a; a = a->parent())
+                onPanel = onPanel || a == panel;
+            std::optional<eng::Rect> b = n && !onPanel ? n->contentBounds() : std::nullopt;
+            if (!b)
+                continue;
+            for (auto& v : r.viewNames())
+                if (fileOf.count(v))
+                    entry(fileOf[v]).spots.push_back({b->xmin, b->xmax, b->ymin, b->ymax, "tile"});
+        }
         // A drag-sort room's main view marks the two zones its objects are dropped in.
         if (auto* d = dynamic_cast<room::DragSortRoom*>(&r);
             d && !r.viewNames().empty() && fileOf.count(r.viewNames().front())) {

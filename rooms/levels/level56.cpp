@@ -13,8 +13,8 @@ class Level56 : public Room {
     Level56() : Room(56) {}
 
     std::vector<Clue> clues() const override {
-        // Four dice in a row: the wall digits from left to right.
-        return {counts("room_56_c.jpg", "die", {4, 2, 3, 1})};
+        // Four dice lying in a row on the floor: the wall digits from left to right.
+        return {at(counts("room_56_c.jpg", "die", {4, 2, 3, 1}), {88, 282, 144, 34})};
     }
 
   protected:

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <sstream>
 
 namespace assetgen {
 
@@ -329,7 +330,7 @@ struct FurniturePlace {
     std::vector<Furnish> kinds;
 };
 
-void furnish(Canvas& c, Rng& rng, const Palette& pal, std::vector<Box>& taken) {
+void furnish(Canvas& c, int room, const Palette& pal, std::vector<Box>& taken) {
     const std::vector<FurniturePlace> places = {
         {{26, 24, 62, 44}, {picture, window, shelf}},
         {{232, 24, 62, 44}, {picture, window, shelf}},
@@ -342,16 +343,23 @@ void furnish(Canvas& c, Rng& rng, const Palette& pal, std::vector<Box>& taken) {
         {{204, 226, 36, 46}, {chair, plant}},
         {{96, 292, 128, 40}, {rug}},
     };
+    // Each place decides once per room whether it holds something and what, so that every
+    // view shows the same furniture (a view whose things need the place leaves it bare).
     int placed = 0;
-    for (auto& p : places) {
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const FurniturePlace& p = places[i];
+        Rng rng("room " + std::to_string(room) + " place " + std::to_string(i));
+        bool wanted = rng.pick(100) >= 35;
+        Furnish kind = p.kinds[rng.pick(static_cast<int>(p.kinds.size()))];
         bool clear = std::none_of(taken.begin(), taken.end(),
                                   [&](const Box& t) { return t.inset(-6).overlaps(p.box); });
-        if (!clear || rng.pick(100) < 35)
+        if (!wanted || placed >= 4)
             continue;
-        p.kinds[rng.pick(static_cast<int>(p.kinds.size()))](c, p.box, rng, pal);
+        ++placed;
+        if (!clear)
+            continue;
+        kind(c, p.box, rng, pal);
         taken.push_back(p.box);
-        if (++placed >= 4)
-            break;
     }
 }
 
@@ -418,14 +426,19 @@ Box placePoster(double wantW, double wantH, const std::vector<Box>& obstacles, c
     return best;
 }
 
-// An item named by a hint ("take torch"), drawn small in the spot.
-const game::AssetEntry* itemOfHint(const Picture& p, const std::string& hint, bool& taking) {
+// The items a hint names ("take torch", "take charA charE", "use key").
+std::vector<const game::AssetEntry*> itemsOfHint(const Picture& p, const std::string& hint,
+                                                 bool& taking) {
     taking = hint.rfind("take ", 0) == 0;
     bool using_ = hint.rfind("use ", 0) == 0;
+    std::vector<const game::AssetEntry*> out;
     if (!p.room || !(taking || using_))
-        return nullptr;
-    auto it = p.room->itemsByName.find(hint.substr(taking ? 5 : 4));
-    return it == p.room->itemsByName.end() ? nullptr : it->second;
+        return out;
+    std::istringstream names(hint.substr(taking ? 5 : 4));
+    for (std::string name; names >> name;)
+        if (auto it = p.room->itemsByName.find(name); it != p.room->itemsByName.end())
+            out.push_back(it->second);
+    return out;
 }
 
 // What a spot shows inside its frame, so the room reads without the labels: a panel box,
@@ -439,7 +452,7 @@ struct Thing {
     const game::AssetEntry* item = nullptr;
 };
 
-Thing thingOf(const Picture& p, const Spot& s) {
+Thing thingOf(const Picture& p, const Spot& s, int order) {
     const Box& z = s.zone;
     Thing t;
     if (z.w * z.h > 0.3 * 320 * 360)
@@ -455,10 +468,11 @@ Thing thingOf(const Picture& p, const Spot& s) {
     } else if (hint.rfind("drop", 0) == 0) {
         t.kind = ThingKind::Drop;
         t.box = Box::around(z.cx(), z.cy() + dy, std::min(m * 0.5, 40.0), std::min(m * 0.5, 40.0));
-    } else if (const game::AssetEntry* item = itemOfHint(p, hint, taking)) {
+    } else if (auto items = itemsOfHint(p, hint, taking); !items.empty()) {
         double size = std::min(m * 0.62, 46.0);
         t.kind = taking ? ThingKind::Take : ThingKind::Use;
-        t.item = item;
+        // Where one touch hands out several items in several zones, each zone shows one.
+        t.item = items[static_cast<std::size_t>(order) % items.size()];
         t.box = Box::around(z.cx(), z.cy() + dy, size, size);
     } else if (hint == "look" && z.w >= 24 && z.h >= 24) {
         t.kind = ThingKind::Look;
@@ -547,13 +561,12 @@ void drawThing(Canvas& c, const Thing& t, const Spot& s) {
     case ThingKind::Keypad: {
         c.roundRect({b.x + 1.5, b.y + 2, b.w, b.h}, 4, Rgba{0, 0, 0, 0.25});
         c.roundRect(b, 4, Rgba{0.25, 0.27, 0.3});
-        if (t.kind == ThingKind::Panel) {
-            const Rgba tiles[] = {red, green, blue, yellow};
+        if (t.kind == ThingKind::Panel) { // a housing with blank buttons: it tells nothing
             double k = std::min(b.w, b.h) * 0.34;
             for (int i = 0; i < 4; ++i)
                 c.roundRect(Box::around(b.cx() + (i % 2 ? 0.55 : -0.55) * k,
                                         b.cy() + (i / 2 ? 0.55 : -0.55) * k, k * 0.85, k * 0.85),
-                            k * 0.15, tiles[i]);
+                            k * 0.15, Rgba{0.55, 0.58, 0.62});
         } else {
             double k = std::min(b.w, b.h) * 0.26;
             for (int i = 0; i < 9; ++i)
@@ -565,9 +578,15 @@ void drawThing(Canvas& c, const Thing& t, const Spot& s) {
     }
     case ThingKind::Drop: // the zone's mark stands there (the room's clue)
         return;
-    case ThingKind::Take: // lying where it is, with its shadow
-        c.ellipse(b.cx() + b.w * 0.06, b.bottom() - b.h * 0.08, b.w * 0.46, b.h * 0.12,
-                  Rgba{0, 0, 0, 0.28});
+    case ThingKind::Take: // lying where it is, with its shadow; on the wall, on a ledge
+        if (s.zone.cy() < kFloorY - 20) {
+            Box ledge{b.x - b.w * 0.2, b.bottom() - b.h * 0.06, b.w * 1.4, std::max(3.0, b.h * 0.12)};
+            c.rect({ledge.x + 1.5, ledge.y + 2, ledge.w, ledge.h}, Rgba{0, 0, 0, 0.22});
+            c.rect(ledge, wood.darker(0.15));
+        } else {
+            c.ellipse(b.cx() + b.w * 0.06, b.bottom() - b.h * 0.08, b.w * 0.46, b.h * 0.12,
+                      Rgba{0, 0, 0, 0.28});
+        }
         drawItemThing(c, b, t.item->path);
         return;
     case ThingKind::Use:
@@ -606,39 +625,14 @@ void drawSideMarks(Canvas& c, const std::vector<Spot>& spots, const Clue& clue) 
     }
 }
 
+// The room's one door: where its exit view's door zone is, else in the middle of the back
+// wall; the same on every view of the room.
 Box chooseDoor(const Picture& p, const std::vector<Spot>& spots, bool open) {
-    const Box standard{112, 122, 96, 150};
-    if (open) {
+    if (open)
         for (auto& s : spots)
             if (std::find(s.hints.begin(), s.hints.end(), "door") != s.hints.end())
                 return s.zone;
-        return p.room && p.room->door ? *p.room->door : standard;
-    }
-    std::vector<Box> candidates;
-    if (p.room && p.room->door)
-        candidates.push_back(*p.room->door);
-    candidates.push_back(standard);
-    candidates.push_back({36, 122, 96, 150});
-    candidates.push_back({188, 122, 96, 150});
-    // A spot that mostly covers the room's door is about the door (a key used on it): it
-    // does not push the door aside.
-    auto aboutTheDoor = [&](const Box& z) {
-        if (!p.room || !p.room->door)
-            return false;
-        double both = overlapArea(z, *p.room->door);
-        return both > 0.5 * z.w * z.h || both > 0.5 * p.room->door->w * p.room->door->h;
-    };
-    Box best = candidates.front();
-    double bestCost = 1e18;
-    for (auto& d : candidates) {
-        double cost = 0;
-        for (auto& s : spots)
-            if (!aboutTheDoor(s.zone))
-                cost += overlapArea(d, s.zone);
-        if (cost < bestCost * 0.8) // keep the room's own door unless another is much freer
-            bestCost = cost, best = d;
-    }
-    return best;
+    return p.room && p.room->door ? *p.room->door : Box{112, 122, 96, 150};
 }
 
 } // namespace
@@ -680,8 +674,9 @@ void drawView(Canvas& c, const Picture& p) {
     // Posters keep clear of small spots and of what spots show; a large spot may lie over a
     // poster.
     std::vector<Thing> things;
+    std::map<std::string, int> seen; // zones of the same hint so far
     for (auto& s : spots)
-        things.push_back(thingOf(p, s));
+        things.push_back(thingOf(p, s, seen[s.hints.front()]++));
     std::vector<Box> obstacles;
     for (std::size_t i = 0; i < spots.size(); ++i) {
         const Box& z = spots[i].zone;
@@ -726,7 +721,7 @@ void drawView(Canvas& c, const Picture& p) {
         taken.push_back(b);
         posters.push_back({b, &clue});
     }
-    furnish(c, rng, pal, taken);
+    furnish(c, e.room, pal, taken);
 
     for (auto& clue : clues) {
         if (clue.at)
