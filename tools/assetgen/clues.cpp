@@ -209,25 +209,39 @@ void drawCounts(Canvas& c, const Box& box, const Clue& clue) {
     }
 }
 
-// Patterns of lamps, one after another with an arrow between them.
+// Patterns of lamps, one after another with an arrow between them: side by side, or one
+// above the other on a tall paper.
 void drawLamps(Canvas& c, const Box& box, const Clue& clue, const Rgba& ink) {
     int per = clue.rows * clue.cols;
     int steps = static_cast<int>(clue.lit.size()) / per;
-    double arrow = box.w * 0.12;
-    double stepW = (box.w - arrow * (steps - 1)) / steps;
+    bool down = box.h > box.w;
+    double length = down ? box.h : box.w;
+    double arrow = length * 0.12;
+    double stepL = (length - arrow * (steps - 1)) / steps;
     for (int s = 0; s < steps; ++s) {
-        Box part{box.x + s * (stepW + arrow), box.y, stepW, box.h};
+        Box part = down ? Box{box.x, box.y + s * (stepL + arrow), box.w, stepL}
+                        : Box{box.x + s * (stepL + arrow), box.y, stepL, box.h};
         double cell = std::min(part.w / clue.cols, part.h / clue.rows);
         Box g = Box::around(part.cx(), part.cy(), cell * clue.cols, cell * clue.rows);
+        c.strokeRoundRect(g.inset(-cell * 0.05), cell * 0.15, std::max(0.6, cell * 0.03),
+                          ink.withAlpha(0.35));
         for (int k = 0; k < per; ++k) {
             Box b = Box::around(g.x + (k % clue.cols + 0.5) * cell,
                                 g.y + (k / clue.cols + 0.5) * cell, cell * 0.9, cell * 0.9);
             drawIcon(c, b, clue.lit[s * per + k] ? "bulb on" : "bulb off");
         }
         if (s + 1 < steps) {
-            double x = part.right() + arrow * 0.15, y = part.cy(), w = arrow * 0.7;
-            c.line({x, y}, {x + w, y}, std::max(1.0, w * 0.12), ink);
-            c.polygon({{x + w, y - w * 0.3}, {x + w + w * 0.3, y}, {x + w, y + w * 0.3}}, ink);
+            double w = arrow * 0.7;
+            if (down) {
+                double x = part.cx(), y = part.bottom() + arrow * 0.1;
+                c.line({x, y}, {x, y + w * 0.6}, std::max(1.0, w * 0.12), ink);
+                c.polygon({{x - w * 0.3, y + w * 0.6}, {x + w * 0.3, y + w * 0.6}, {x, y + w * 0.9}},
+                          ink);
+            } else {
+                double x = part.right() + arrow * 0.15, y = part.cy();
+                c.line({x, y}, {x + w, y}, std::max(1.0, w * 0.12), ink);
+                c.polygon({{x + w, y - w * 0.3}, {x + w + w * 0.3, y}, {x + w, y + w * 0.3}}, ink);
+            }
         }
     }
 }

@@ -512,7 +512,7 @@ void drawNeed(Canvas& c, const Box& b, const std::string& item, bool onFloor) {
         }
         return;
     }
-    if (has("water") || has("can")) {
+    if (has("water") || has("can") || has("sack")) { // a pot wanting soil, then water
         double w = m * 0.6;
         Box pot = Box::around(b.cx(), b.cy() + m * 0.15, w, w * 0.7);
         c.polygon({{pot.x, pot.y},
@@ -625,14 +625,21 @@ void drawSideMarks(Canvas& c, const std::vector<Spot>& spots, const Clue& clue) 
     }
 }
 
+// A door as it stands in a zone: across the zone, on the floor line, of a door's height.
+Box standing(const Box& zone) {
+    double h = std::clamp(kFloorY - zone.y, 120.0, 200.0);
+    double w = std::clamp(zone.w, 60.0, h * 0.8);
+    return {zone.cx() - w / 2, kFloorY - h, w, h};
+}
+
 // The room's one door: where its exit view's door zone is, else in the middle of the back
-// wall; the same on every view of the room.
+// wall; the same on every view of the room, standing on the floor.
 Box chooseDoor(const Picture& p, const std::vector<Spot>& spots, bool open) {
     if (open)
         for (auto& s : spots)
             if (std::find(s.hints.begin(), s.hints.end(), "door") != s.hints.end())
-                return s.zone;
-    return p.room && p.room->door ? *p.room->door : Box{112, 122, 96, 150};
+                return standing(s.zone);
+    return p.room && p.room->door ? standing(*p.room->door) : Box{112, 122, 96, 150};
 }
 
 } // namespace
@@ -657,7 +664,7 @@ void drawView(Canvas& c, const Picture& p) {
                                 [](const Spot& s) { return s.hints.front() == "door"; });
     for (auto& clue : clues) // the room says where the door stands
         if (clue.door && !(open && doorSpot))
-            door = boxOf(*clue.door);
+            door = standing(boxOf(*clue.door));
     drawDoor(c, door, pal, open);
 
     std::vector<Box> taken;
