@@ -13,6 +13,12 @@ Clue make(const std::string& file, ClueKind kind) {
 
 } // namespace
 
+const char* clueKindName(ClueKind kind) {
+    static const char* names[] = {"colours", "count", "clock", "pictures", "lamps",
+                                  "sides",   "turns", "grid",  "writing",  "thing"};
+    return names[static_cast<int>(kind)];
+}
+
 Clue colours(const std::string& file, std::vector<eng::Color> list) {
     Clue c = make(file, ClueKind::Colours);
     c.colours = std::move(list);

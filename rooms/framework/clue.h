@@ -28,6 +28,9 @@ enum class ClueKind {
     Thing,    // a picture of a thing (`things[0]`)
 };
 
+// The kind's name, for listings.
+const char* clueKindName(ClueKind kind);
+
 struct ClueBox {
     double x = 0, y = 0, w = 0, h = 0;
 };

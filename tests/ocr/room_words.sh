@@ -18,9 +18,12 @@ for ((room = first; room <= last; room++)); do
   stems=$(cut -d' ' -f3- <<<"$pictures" |
     sed 's|.*/||; s|\.[a-z]*$||' | lower | sed 's/_\?[0-9]*$//' | grep -E '.{4,}' || true)
   # The world's writing, as the clue lines quote it.
-  declared=" $(grep '^    clue' <<<"$described" | { grep -o '"[^"]*"' || true; } | tr -d '"' | lower |
+  declared=" $({ grep '^    clue' <<<"$described" || true; } | { grep -o '"[^"]*"' || true; } | tr -d '"' | lower |
     tr -c 'a-z0-9\n' ' ' | tr '\n' ' ') "
-  forbidden=$(printf '%s\n' $actions $ids $stems | sort -u)
+  declaredFlat=$(tr -d ' ' <<<"$declared")
+  words=$(printf '%s\n' $actions $ids | sort -u)
+  # File names and long identifiers may be read with or without their separators.
+  names=$(printf '%s\n' $ids $stems | tr -d '_+ -' | grep -E '.{5,}' | sort -u || true)
   read=0
   while read -r w h path; do
     # Views and close-ups: what is large enough to carry writing.
@@ -30,12 +33,18 @@ for ((room = first; room <= last; room++)); do
     file="$build/${path%.*}@2x.${path##*.}"
     [[ -f $file ]] || { echo "missing $file"; status=1; continue; }
     read=$((read + 1))
-    text=$(tesseract "$file" - 2>/dev/null | lower | tr -c 'a-z0-9\n' ' ')
-    for word in $forbidden; do
-      flat=$(tr -d '_+ -' <<<"$word")
-      if grep -qw -- "$flat" <<<"$(tr -d '_+-' <<<"$text")"; then
-        if [[ $declared == *" $flat "* ]]; then continue; fi
+    text=" $(tesseract "$file" - 2>/dev/null | lower | tr -c 'a-z0-9' ' ') "
+    flat=$(tr -d ' ' <<<"$text")
+    # The world's own writing may hold such a word or name.
+    for word in $words; do
+      if [[ $text == *" $word "* && $declared != *" $word "* ]]; then
         echo "room $room: ${path##*/} shows \"$word\""
+        status=1
+      fi
+    done
+    for name in $names; do
+      if [[ $flat == *"$name"* && $declaredFlat != *"$name"* ]]; then
+        echo "room $room: ${path##*/} shows \"$name\""
         status=1
       fi
     done

@@ -235,8 +235,9 @@ void drawLamps(Canvas& c, const Box& box, const Clue& clue, const Rgba& ink) {
             if (down) {
                 double x = part.cx(), y = part.bottom() + arrow * 0.1;
                 c.line({x, y}, {x, y + w * 0.6}, std::max(1.0, w * 0.12), ink);
-                c.polygon({{x - w * 0.3, y + w * 0.6}, {x + w * 0.3, y + w * 0.6}, {x, y + w * 0.9}},
-                          ink);
+                c.polygon(
+                    {{x - w * 0.3, y + w * 0.6}, {x + w * 0.3, y + w * 0.6}, {x, y + w * 0.9}},
+                    ink);
             } else {
                 double x = part.right() + arrow * 0.15, y = part.cy();
                 c.line({x, y}, {x + w, y}, std::max(1.0, w * 0.12), ink);

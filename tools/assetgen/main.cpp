@@ -54,7 +54,7 @@ void describe(const assetgen::Plan& plan, const std::string& only) {
             std::cout << "    spot x " << s.x1 << "-" << s.x2 << ", y " << s.y1 << "-" << s.y2
                       << "  " << s.hint << "\n";
         for (auto& c : e.clues) {
-            std::cout << "    clue kind " << static_cast<int>(c.kind);
+            std::cout << "    clue " << game::room::clueKindName(c.kind);
             for (auto& t : c.things)
                 std::cout << " " << t;
             for (auto& t : c.worldText)

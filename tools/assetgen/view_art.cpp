@@ -526,6 +526,22 @@ void drawNeed(Canvas& c, const Box& b, const std::string& item, bool onFloor) {
         c.ellipse(pot.cx() - w * 0.18, pot.y - w * 0.42, w * 0.12, w * 0.05, Rgba{0.6, 0.55, 0.25});
         return;
     }
+    if (has("piano") || has("keyboard")) { // a music stand with a sheet waiting to be played
+        Pt foot{b.cx(), b.bottom() - m * 0.08};
+        c.line(foot, {b.cx(), b.cy()}, std::max(1.5, m * 0.04), darkSteel);
+        c.line({foot.x - m * 0.2, foot.y}, {foot.x + m * 0.2, foot.y}, std::max(1.5, m * 0.04),
+               darkSteel);
+        Box sheet = Box::around(b.cx(), b.cy() - m * 0.12, m * 0.55, m * 0.4);
+        c.rect(sheet, paper);
+        for (int i = 0; i < 4; ++i)
+            c.line({sheet.x + 3, sheet.y + sheet.h * (0.25 + 0.17 * i)},
+                   {sheet.right() - 3, sheet.y + sheet.h * (0.25 + 0.17 * i)}, 0.7,
+                   ink.withAlpha(0.6));
+        for (int i = 0; i < 3; ++i)
+            c.circle(sheet.x + sheet.w * (0.3 + 0.2 * i),
+                     sheet.y + sheet.h * (0.42 + 0.1 * (i % 2)), std::max(1.2, m * 0.025), ink);
+        return;
+    }
     if (has("charger") || has("battery") || has("cell") || has("plug")) {
         Box sock = Box::around(b.cx(), b.cy(), m * 0.5, m * 0.5);
         c.roundRect(sock, 4, white.darker(0.08));
@@ -580,7 +596,8 @@ void drawThing(Canvas& c, const Thing& t, const Spot& s) {
         return;
     case ThingKind::Take: // lying where it is, with its shadow; on the wall, on a ledge
         if (s.zone.cy() < kFloorY - 20) {
-            Box ledge{b.x - b.w * 0.2, b.bottom() - b.h * 0.06, b.w * 1.4, std::max(3.0, b.h * 0.12)};
+            Box ledge{b.x - b.w * 0.2, b.bottom() - b.h * 0.06, b.w * 1.4,
+                      std::max(3.0, b.h * 0.12)};
             c.rect({ledge.x + 1.5, ledge.y + 2, ledge.w, ledge.h}, Rgba{0, 0, 0, 0.22});
             c.rect(ledge, wood.darker(0.15));
         } else {
