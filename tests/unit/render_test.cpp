@@ -34,8 +34,8 @@ class Frame {
         SDL_DestroyRenderer(sdl_);
         SDL_FreeSurface(surface_);
     }
-    void draw(eng::Node& root, double scale) {
-        renderer_.draw(root, eng::centredViewport(scale, surface_->w, surface_->h));
+    void draw(eng::Node& root, double scale, const std::string& backdrop = {}) {
+        renderer_.draw(root, eng::centredViewport(scale, surface_->w, surface_->h), backdrop);
         SDL_RenderFlush(sdl_);
     }
     Rgb at(int x, int y) const {
@@ -202,6 +202,21 @@ TEST_F(RenderTest, LetterboxBarsOnEitherAxis) {
         EXPECT_TRUE(near(tall.at(240, 809), {255, 255, 255}));
         EXPECT_TRUE(near(tall.at(240, 810), {0, 0, 0})) << "bottom bar";
     }
+}
+
+// The backdrop fills the bars and whatever the stage leaves bare; the stage lies over it.
+TEST_F(RenderTest, TheBackdropShowsOnTheBarsAndUnderTheStage) {
+    eng::NodePtr root = eng::newGroup();
+    root->insert(eng::newRect(160, 120, 320, 240)); // the upper half of the content in white
+    Frame tall(480, 900);                           // scale 1.5, bars of 90 above and below
+    tall.draw(*root, 1.5, "assets/fx/c.png");
+    const Rgb c{64, 128, 191};
+    EXPECT_TRUE(near(tall.at(240, 40), c)) << "top bar";
+    EXPECT_TRUE(near(tall.at(240, 860), c)) << "bottom bar";
+    EXPECT_TRUE(near(tall.at(240, 700), c)) << "under the bare lower half of the stage";
+    EXPECT_TRUE(near(tall.at(240, 200), {255, 255, 255})) << "the stage on top";
+    tall.draw(*root, 1.5);
+    EXPECT_TRUE(near(tall.at(240, 40), {0, 0, 0})) << "no backdrop: black bars";
 }
 
 TEST_F(RenderTest, AnUnchangedFrameMakesNoTextures) {

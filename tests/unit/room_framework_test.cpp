@@ -320,3 +320,12 @@ TEST_F(Framework, TheRestartSceneBringsARoomBackInItsInitialState) {
     EXPECT_EQ(engine->scenes().sceneCount(), 1u);             // the restart scene is gone too
     EXPECT_TRUE(game::transitionStash().at("MVN").running()); // the new room's own
 }
+
+// A room shows its own backdrop behind the stage while it is shown, and takes it away when it
+// is left.
+TEST_F(Framework, ARoomsBackdropGoesWithIt) {
+    auto& r = enter<Mechanics>("level97", 97);
+    EXPECT_EQ(engine->backdrop(), r.art(game::room::kBackdrop));
+    engine->scenes().gotoScene("menu");
+    EXPECT_EQ(engine->backdrop(), "");
+}
