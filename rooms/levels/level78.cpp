@@ -15,7 +15,7 @@ class Level78 : public Room {
     Level78() : Room(78) {}
 
     std::vector<Clue> clues() const override {
-        return {withText(thing("book.png", "book"), {"3"})};
+        return {withText(thing("book.png", "book"), {padCode()})};
     }
 
   protected:

@@ -14,7 +14,7 @@ class Level84 : public Room {
     Level84() : Room(84) {}
 
     std::vector<Clue> clues() const override {
-        return {withPlace(writing("room84_c.jpg", {}), {{80, 135, 55, 45}, "keypad", {"86"}}),
+        return {withPlace(writing("room84_c.jpg", {}), {{80, 135, 55, 45}, "keypad", {padCode()}}),
                 writing("Paper.png", {"The key hangs behind", "the curtain on the right"})};
     }
 

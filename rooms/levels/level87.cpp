@@ -14,7 +14,7 @@ class Level87 : public Room {
     Level87() : Room(87) {}
 
     std::vector<Clue> clues() const override {
-        return {counts("zoom-incopy.jpg", "red ball", {4}),
+        return {counts("zoom-incopy.jpg", "red ball", {std::stoi(padCode())}),
                 withPlace(withPlace(writing("snooker-1copy.jpg", {}),
                                     {{100, 225, 210, 95}, "snooker table", {}}),
                           {{140, 45, 80, 60}, "keypad", {"Reds left?"}})};

@@ -144,14 +144,23 @@ TEST_F(ClueAnswers, LampPatternsSwitchedInTurnLightTheDoor) {
     EXPECT_TRUE(r.flagValue());
 }
 
-TEST_F(ClueAnswers, TheDieShowsThePadsCode) {
-    Room& r = room(66);
-    Clue c = clueOf(r, ClueKind::Count);
-    EXPECT_EQ(c.things.front(), "die");
-    std::string shown;
-    for (int v : c.values)
-        shown += std::to_string(v);
-    EXPECT_EQ(shown, r.padCode());
+// Rooms with a number pad show its code: as things to count (a die, balls) or as writing.
+TEST_F(ClueAnswers, PadRoomsShowTheirCode) {
+    for (int n : {66, 78, 84, 86, 87}) {
+        Room& r = room(n);
+        ASSERT_FALSE(r.padCode().empty()) << n;
+        std::vector<std::string> shown;
+        for (auto& c : r.clues()) {
+            std::string counted;
+            for (int v : c.kind == ClueKind::Count ? c.values : std::vector<int>{})
+                counted += std::to_string(v);
+            shown.push_back(counted);
+            shown.insert(shown.end(), c.worldText.begin(), c.worldText.end());
+            for (auto& p : c.places)
+                shown.insert(shown.end(), p.text.begin(), p.text.end());
+        }
+        EXPECT_NE(std::find(shown.begin(), shown.end(), r.padCode()), shown.end()) << n;
+    }
 }
 
 TEST_F(ClueAnswers, SortingMarksStandForTheObjectsOfTheirSide) {
