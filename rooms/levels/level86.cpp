@@ -14,7 +14,8 @@ class Level86 : public Room {
     Level86() : Room(86) {}
 
     std::vector<Clue> clues() const override {
-        return {withPlace(writing("ofc-1 copy.jpg", {padCode()}), {{220, 135, 65, 55}, "keypad", {}})};
+        return {
+            withPlace(writing("ofc-1 copy.jpg", {padCode()}), {{220, 135, 65, 55}, "keypad", {}})};
     }
 
   protected:

@@ -331,12 +331,13 @@ struct FurniturePlace {
 };
 
 void furnish(Canvas& c, int room, const Palette& pal, std::vector<Box>& taken) {
+    // One clock at most (top centre), so that no room shows two different times.
     const std::vector<FurniturePlace> places = {
         {{26, 24, 62, 44}, {picture, window, shelf}},
         {{232, 24, 62, 44}, {picture, window, shelf}},
         {{140, 14, 40, 40}, {clock}},
-        {{24, 96, 40, 40}, {clock, picture}},
-        {{254, 96, 40, 40}, {clock, picture}},
+        {{24, 96, 40, 40}, {picture}},
+        {{254, 96, 40, 40}, {picture}},
         {{22, 200, 48, 72}, {plant, lamp, cabinet}},
         {{250, 200, 48, 72}, {plant, lamp, cabinet}},
         {{80, 226, 36, 46}, {chair, plant}},
