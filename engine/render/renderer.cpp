@@ -66,7 +66,7 @@ void Renderer::useScale(double scale) {
         cache_.setBudget(screensBudget(scale));
 }
 
-void Renderer::draw(Node& root, const Viewport& v) {
+void Renderer::draw(Node& root, const Viewport& v, Node* over) {
     viewport_ = v;
     useScale(v.scale);
     cache_.beginFrame();
@@ -79,8 +79,11 @@ void Renderer::draw(Node& root, const Viewport& v) {
     s.toPixels = {v.scale, 0, 0, v.scale, v.offsetX, v.offsetY};
     s.clip = {v.contentLeft(), v.contentTop(), v.contentWidth(), v.contentHeight()};
     SDL_Rect whole{0, 0, v.outW, v.outH};
-    if (SDL_IntersectRect(&s.clip, &whole, &s.clip))
+    if (SDL_IntersectRect(&s.clip, &whole, &s.clip)) {
         drawNode(root, s);
+        if (over)
+            drawNode(*over, s);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipSet_ = false;
     cache_.endFrame();

@@ -23,9 +23,9 @@ class Renderer {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears the whole output to black and draws `root` into the viewport's content area.
-    // Does not present.
-    void draw(Node& root, const Viewport& viewport);
+    // Clears the whole output to black and draws `root` into the viewport's content area, then
+    // `over` (a tree outside the stage: the developer overlay) when given. Does not present.
+    void draw(Node& root, const Viewport& viewport, Node* over = nullptr);
 
     // Idle time between frames: makes the textures of the pictures in `root` that are not on
     // screen yet (hidden views, items not found yet, overlays), each at the size it would be
