@@ -57,12 +57,6 @@ void framedZone(eng::Node& layer, const Zone& z, const std::string& label) {
     pill(layer, label, (z.x1 + z.x2) / 2, z.y1, size, kHighlight, 0.8);
 }
 
-std::string anywhereText(const std::string& label) {
-    if (label == "look" || label == "touch")
-        return "touch anywhere";
-    return label + ": touch anywhere";
-}
-
 void paintRoom(eng::Node& layer, Room& room) {
     std::vector<Zone> framed;
     std::string anywhere;
@@ -70,7 +64,7 @@ void paintRoom(eng::Node& layer, Room& room) {
         if (!shownOnScreen(room.find(l.on)))
             continue;
         if (!l.zone) {
-            anywhere += (anywhere.empty() ? "" : "  |  ") + anywhereText(l.label);
+            anywhere += (anywhere.empty() ? "anywhere: " : "  |  ") + l.label;
             continue;
         }
         framedZone(layer, *l.zone, l.label);

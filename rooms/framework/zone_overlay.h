@@ -1,8 +1,8 @@
 #pragma once
 // The developer overlay of the game: over a room, each zone of every shown object framed
-// exactly on its zone with a short label of what it does, the actions that work anywhere on a
-// banner, and the room's number with the letters of its shown views ("51 a") in the top left
-// corner; over any other scene, the scene's name there.
+// exactly on its zone with a short label of what it does, the actions that work anywhere on
+// a banner ("anywhere: door"), and the room's number with the letters of its shown views
+// ("51 a") in the top left corner; over any other scene, the scene's name there.
 
 #include "engine/display/node.h"
 #include "engine/scene/scene.h"
