@@ -79,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         RoomLabels{62,
                    {"Rabbit+Sparrow_02 anywhere: door",
                     "Rabbit+Sparrow_01 0-150,250-350: drop left",
-                    "Rabbit+Sparrow_01 225-320,250-350: drop right"}}));
+                    "Rabbit+Sparrow_01 225-320,250-350: drop right"}}),
+    [](const ::testing::TestParamInfo<RoomLabels>& p) {
+        return "Room" + std::to_string(p.param.room);
+    });
 
 TEST_F(ZoneLabels, ActionsOfOneZoneAreJoinedOnce) {
     using namespace game::room;
