@@ -26,6 +26,7 @@ int runHeadless(const app::Options& o) {
     h.platformName = app::platformName(o.platform.value_or("desktop"));
     h.script = o.script;
     h.screenshotScale = o.windowScale.value_or(1.0);
+    h.showZones = o.showZones;
     return runner::runHeadlessGame(h);
 }
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     d.dataDir = o.dataDir.value_or(defaultDataDir());
     d.platformName = app::platformName(o.platform.value_or("desktop"));
     d.windowScale = o.windowScale;
+    d.showZones = o.showZones;
     d.startGame = [] {
         game::registerScenes(eng::engine().scenes());
         game::startUp();

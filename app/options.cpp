@@ -55,6 +55,7 @@ const std::vector<OptionSpec>& optionTable() {
         {"--window-scale", "", "S",
          [](Options& o, const std::string& v) { o.windowScale = windowScale(v); }},
         {"--list-assets", "", "", [](Options& o, const std::string&) { o.listAssets = true; }},
+        {"--show-zones", "", "", [](Options& o, const std::string&) { o.showZones = true; }},
     };
     return table;
 }
@@ -68,7 +69,8 @@ bool looksLikeOption(const std::string& s) {
 
 std::string usage() {
     return "usage: fiftyrooms [--headless] [--data-dir DIR] [--platform android|ios|desktop]\n"
-           "                  [--script FILE|-] [--window-scale S] [--list-assets] [--help]\n"
+           "                  [--script FILE|-] [--window-scale S] [--list-assets]\n"
+           "                  [--show-zones] [--help]\n"
            "\n"
            "  --headless        no window and no sound (implied by --script)\n"
            "  --data-dir DIR    the folder of settings.json\n"
@@ -78,6 +80,8 @@ std::string usage() {
            "                    malformed script or a bad option\n"
            "  --window-scale S  pixels per content point, 0.25 to 8\n"
            "  --list-assets     print every picture and sound the game can load\n"
+           "  --show-zones      draw the developer overlay: each zone of the views shown,\n"
+           "                    what it does, and the views' names (F2 in the window)\n"
            "  --help, -h        print this and exit\n";
 }
 

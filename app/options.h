@@ -15,7 +15,8 @@ struct Options {
     std::optional<std::string> script;   // a file, or "-" for standard input
     std::optional<double> windowScale;
     bool listAssets = false;
-    bool help = false; // usage on standard output, exit 0
+    bool help = false;      // usage on standard output, exit 0
+    bool showZones = false; // the developer overlay over the pictures
 };
 
 struct UsageError : std::runtime_error {

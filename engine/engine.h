@@ -4,6 +4,7 @@
 // game code reaches it through eng::engine().
 
 #include "engine/anim/animator.h"
+#include "engine/display/dev_overlay.h"
 #include "engine/input/touch.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/services/services.h"
@@ -68,6 +69,10 @@ class Engine {
     Node& sceneLayer() { return *sceneLayer_; }
     Node& overlayLayer() { return *overlayLayer_; }
     SceneManager& scenes() { return scenes_; }
+    // Drawn over the stage, outside it (--show-zones, F2, `show-zones on`).
+    DevOverlay& devOverlay() { return devOverlay_; }
+    // What of the developer overlay to draw over the stage now (null: nothing).
+    Node* devOverlayLayer() { return devOverlay_.layerFor(scenes_.current()); }
     Animator& animator() { return animator_; }
     double nowMs() const { return animator_.nowMs(); }
     // A picture behind the whole stage (under the content and on the letterbox bars), drawn
@@ -151,6 +156,7 @@ class Engine {
     NodePtr sceneLayer_;
     NodePtr overlayLayer_;
     SceneManager scenes_;
+    DevOverlay devOverlay_;
     Animator animator_;
     std::map<int, ActiveTouch> touches_;
     std::vector<std::pair<int, KeyHandler>> keyListeners_;

@@ -68,6 +68,7 @@ int runHeadlessGame(const HeadlessOptions& o) {
     auto enginePtr = makeHeadlessEngine(o.dataDir, o.platformName, &audio);
     eng::Engine& engine = *enginePtr;
     eng::HeadlessAudio& audioRef = *audio;
+    engine.devOverlay().setOn(o.showZones);
     game::registerScenes(engine.scenes());
     if (o.extraScenes)
         o.extraScenes(engine.scenes());

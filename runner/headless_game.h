@@ -20,6 +20,7 @@ struct HeadlessOptions {
     std::string platformName = "Desktop";
     std::optional<std::string> script; // a file, or "-" for standard input
     double screenshotScale = 1;
+    bool showZones = false; // the developer overlay in screenshots from the start
     // Registers further scenes (test programs add their fixture scenes here).
     std::function<void(eng::SceneManager&)> extraScenes;
 };

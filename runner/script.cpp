@@ -86,12 +86,22 @@ bool isWhole(const std::string& s) {
     return true;
 }
 
-// Argument shapes: n number, w whole number, s string, b true|false.
+// Argument shapes: n number, w whole number, s string, b true|false, o on|off.
 const std::map<std::string, std::string>& inputShapes() {
     static const std::map<std::string, std::string> m = {
         {"touch", "nn"},  {"press", "nn"}, {"move", "nn"},    {"release", "nn"},
         {"drag", "nnnn"}, {"back", ""},    {"back-down", ""}, {"back-up", ""},
         {"wait", "n"},    {"answer", "s"}, {"dismiss", ""},   {"goto", "s"},
+    };
+    return m;
+}
+
+// Commands that neither give input nor expect anything: output and the developer overlay.
+const std::map<std::string, std::string>& otherShapes() {
+    static const std::map<std::string, std::string> m = {
+        {"dump", ""},
+        {"screenshot", "s"},
+        {"show-zones", "o"},
     };
     return m;
 }
@@ -124,6 +134,10 @@ void checkShape(const std::string& shape, const std::vector<std::string>& args,
         case 'b':
             if (a != "true" && a != "false")
                 throw ParseError(lineNo, name + ": expected true or false: " + a);
+            break;
+        case 'o':
+            if (a != "on" && a != "off")
+                throw ParseError(lineNo, name + ": expected on or off: " + a);
             break;
         default:
             break;
@@ -172,10 +186,10 @@ Command parseTokens(const std::string& line, const std::vector<Token>& toks, std
         c.inner = std::make_shared<Command>(parseTokens(line, toks, first + 2, lineNo, true));
         return c;
     }
-    if (head == "dump" || head == "screenshot") {
+    if (auto it = otherShapes().find(head); it != otherShapes().end()) {
         c.name = head;
         c.args = rest(first + 1);
-        checkShape(head == "dump" ? "" : "s", c.args, head, lineNo);
+        checkShape(it->second, c.args, head, lineNo);
         return c;
     }
     if (head == "expect") {

@@ -152,6 +152,8 @@ std::string ScriptRunner::step(const Command& c) {
     } else if (c.name == "screenshot") {
         if (!screenshot || !screenshot(a[0]))
             return "could not write " + a[0];
+    } else if (c.name == "show-zones") {
+        e_.devOverlay().setOn(a[0] == "on");
     } else if (c.name.rfind("expect ", 0) == 0) {
         return expect(c);
     }

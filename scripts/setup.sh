@@ -7,7 +7,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-apps imagemagick libx11-dev
-  sox ffmpeg
+  sox ffmpeg optipng
   tesseract-ocr tesseract-ocr-eng
 )
 missing=()

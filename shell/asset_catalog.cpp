@@ -5,7 +5,7 @@
 #include "rooms/framework/drag_sort.h"
 #include "rooms/framework/room.h"
 #include "rooms/framework/room_registry.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/zone_labels.h"
 #include "shell/globals.h"
 #include "shell/levels.h"
 #include "shell/menu.h"
@@ -17,7 +17,6 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
-#include <set>
 
 namespace game {
 
@@ -30,34 +29,6 @@ class NullStore : public eng::JsonStore {
     std::optional<nlohmann::json> load(const std::string&) override { return std::nullopt; }
     std::string pathOf(const std::string& name) const override { return name; }
 };
-
-std::string hintOf(const room::Row& r) {
-    for (auto& c : r.needs)
-        if (!c.item.empty())
-            return "use " + c.item;
-    auto has = [&](room::EffectKind k) {
-        return std::any_of(r.effects.begin(), r.effects.end(),
-                           [&](const room::Effect& e) { return e.kind == k; });
-    };
-    // The number pad's slide-in clicks as the advance does, but opens no door.
-    for (auto& e : r.effects)
-        if (e.target == room::kNumPad)
-            return "number pad";
-    if (has(room::EffectKind::Advance) ||
-        std::any_of(r.effects.begin(), r.effects.end(), [](auto& e) { return e.playsTouchSound; }))
-        return "door";
-    if (has(room::EffectKind::OpenPanel))
-        return "panel";
-    std::string items; // every item the row hands out, in order
-    for (auto& e : r.effects)
-        if (e.kind == room::EffectKind::ShowItem)
-            items += " " + e.target;
-    if (!items.empty())
-        return "take" + items;
-    if (has(room::EffectKind::Show))
-        return "look";
-    return "touch";
-}
 
 struct Collector {
     std::map<std::string, AssetEntry> entries;
@@ -111,23 +82,13 @@ struct Collector {
         for (auto& name : r.names())
             if (eng::Node* n = r.find(name); n && n->itemName && fileOf.count(name))
                 entry(fileOf[name]).label = *n->itemName;
-        // Views whose rows lead on are doors; a row that shows one opens the door.
-        std::set<std::string> doors;
-        for (auto& row : r.table())
-            if (hintOf(row) == "door")
-                doors.insert(row.on);
-        auto opensDoor = [&](const room::Row& row) {
-            return std::any_of(row.effects.begin(), row.effects.end(), [&](auto& e) {
-                return e.kind == room::EffectKind::Show && doors.count(e.target);
-            });
-        };
-        for (auto& row : r.table()) {
+        const std::vector<std::string> actions = room::rowActions(r);
+        for (std::size_t i = 0; i < r.table().size(); ++i) {
+            const room::Row& row = r.table()[i];
             if (!fileOf.count(row.on))
                 continue;
             AssetEntry& e = entry(fileOf[row.on]);
-            std::string hint = hintOf(row);
-            if (hint == "look" && opensDoor(row))
-                hint = "open door";
+            const std::string& hint = actions[i];
             if (hint == "door")
                 e.exitView = true;
             if (row.where.anywhere())

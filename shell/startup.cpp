@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "rooms/framework/room_registry.h"
+#include "rooms/framework/zone_overlay.h"
 #include "shell/dummyscene.h"
 #include "shell/gamesettings.h"
 #include "shell/levels.h"
@@ -30,6 +31,7 @@ void registerScenes(eng::SceneManager& scenes) {
 void startUp() {
     sfx::reset();
     eng::engine().platform().hideStatusBar();
+    eng::engine().devOverlay().setPainter(room::paintZoneOverlay);
     loadOrCreateSettings();
     eng::engine().scenes().gotoScene(kMenuScene);
 }

@@ -66,7 +66,7 @@ void Renderer::useScale(double scale) {
         cache_.setBudget(screensBudget(scale));
 }
 
-void Renderer::draw(Node& root, const Viewport& v, const std::string& backdrop) {
+void Renderer::draw(Node& root, const Viewport& v, const std::string& backdrop, Node* over) {
     viewport_ = v;
     useScale(v.scale);
     cache_.beginFrame();
@@ -87,8 +87,11 @@ void Renderer::draw(Node& root, const Viewport& v, const std::string& backdrop) 
         b.clip = whole;
         drawNode(*backdrop_, b);
     }
-    if (SDL_IntersectRect(&s.clip, &whole, &s.clip))
+    if (SDL_IntersectRect(&s.clip, &whole, &s.clip)) {
         drawNode(root, s);
+        if (over)
+            drawNode(*over, s);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipSet_ = false;
     cache_.endFrame();

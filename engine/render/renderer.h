@@ -24,9 +24,11 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     // Clears the whole output to black, draws the backdrop picture (if any) over the whole
-    // output, kBackdropW x kBackdropH points centred on the content, and `root` into the
-    // viewport's content area. Does not present.
-    void draw(Node& root, const Viewport& viewport, const std::string& backdrop = {});
+    // output, kBackdropW x kBackdropH points centred on the content, `root` into the viewport's
+    // content area, then `over` (a tree outside the stage: the developer overlay) when given.
+    // Does not present.
+    void draw(Node& root, const Viewport& viewport, const std::string& backdrop = {},
+              Node* over = nullptr);
 
     // Idle time between frames: makes the textures of the pictures in `root` that are not on
     // screen yet (hidden views, items not found yet, overlays), each at the size it would be

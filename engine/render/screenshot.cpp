@@ -27,7 +27,7 @@ bool writeScreenshot(Engine& e, const std::string& path, double scale, int outW,
     if (SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(frame)) {
         {
             Renderer r(sdl);
-            r.draw(e.root(), centredViewport(scale, outW, outH), e.backdrop());
+            r.draw(e.root(), centredViewport(scale, outW, outH), e.backdrop(), e.devOverlayLayer());
             SDL_RenderPresent(sdl);
         }
         SDL_DestroyRenderer(sdl);

@@ -20,6 +20,7 @@ struct DesktopOptions {
     std::string dataDir;
     std::string platformName;
     std::optional<double> windowScale;
+    bool showZones = false; // the developer overlay from the start (F2 toggles it)
     // Registers the game's scenes and starts it, once the engine is current.
     std::function<void()> startGame;
     // Called after each presented frame (tests).

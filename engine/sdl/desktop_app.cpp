@@ -99,6 +99,7 @@ bool DesktopApp::start() {
     services.platformName = options_.platformName;
     engine_ = std::make_unique<Engine>(std::move(services));
     setEngine(engine_.get());
+    engine_->devOverlay().setOn(options_.showZones);
     if (options_.startGame)
         options_.startGame();
     running_ = true;
@@ -197,6 +198,9 @@ void DesktopApp::handle(const SDL_Event& ev) {
         break;
     }
     case SDL_KEYDOWN:
+        // F2: the developer overlay on or off; the next frame drawn shows the change.
+        if (ev.key.keysym.scancode == SDL_SCANCODE_F2 && !ev.key.repeat)
+            engine_->devOverlay().toggle();
         if (isBackKey(ev.key.keysym.scancode) && !ev.key.repeat &&
             !backKeysDown_[ev.key.keysym.scancode]) {
             backKeysDown_[ev.key.keysym.scancode] = true;
@@ -254,7 +258,8 @@ int DesktopApp::msUntilNextFrame() const {
 void DesktopApp::draw() {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
-    renderer_->draw(engine_->root(), fittedViewport(pw, ph), engine_->backdrop());
+    renderer_->draw(engine_->root(), fittedViewport(pw, ph), engine_->backdrop(),
+                    engine_->devOverlayLayer());
     SDL_RenderPresent(sdl_);
     ++presented_;
     if (options_.onPresented) {

@@ -178,6 +178,13 @@ std::vector<std::string> Room::names() const {
     return order_;
 }
 
+std::vector<std::string> Room::tapDeviceNames() const {
+    std::vector<std::string> out;
+    for (auto& [name, device] : tapDevices_)
+        out.push_back(name);
+    return out;
+}
+
 eng::Point Room::slotCentre(int slot) const {
     return {30.0 + 50.0 * (slot - 1), kSlotY};
 }

@@ -153,6 +153,8 @@ class Room : public eng::Scene {
     const std::string& mainView() const { return mainView_; }
     const std::vector<std::string>& viewNames() const { return views_; }
     const std::vector<Row>& table() const { return rows_; }
+    // The objects whose taps work a device of the room's own (onTapOf), in the order given.
+    std::vector<std::string> tapDeviceNames() const;
     std::vector<std::string> names() const;
 
     // ---- the phrases of the tables ----

@@ -27,6 +27,8 @@ TEST(CommandLine, BadOnesAreUsageErrorsAndHelpIsNot) {
         {{"--help"}, 0, "usage: fiftyrooms"},
         {{"-h"}, 0, "usage: fiftyrooms"},
         {{"--headless", "--data-dir", dir, "--help"}, 0, "--window-scale S"},
+        {{"--show-zones", "--help"}, 0, "--show-zones      draw the developer overlay"},
+        {{"--show-zones", "on"}, 2, "unknown option on"},
         {{"--data-dir", "--headless"},
          2,
          "--data-dir needs a value (DIR), not the option --headless"},
@@ -79,6 +81,7 @@ TEST(ScriptLines, BadOnesAreScriptErrorsNamingTheLine) {
         {"repeat 3 wait 1e9\n", "line 1: wait: at most 600000 ms"},
         {"drag 0 0 1e9 1e9\n", "line 1: drag: coordinates lie within -10000..10000, not 1e9"},
         {"drag -20000 0 0 0\n", "line 1: drag: coordinates lie within"},
+        {"dump\nshow-zones yes\n", "line 2: show-zones: expected on or off: yes"},
     };
     for (auto& c : cases) {
         const std::string path = dir + "/bad.play";

@@ -69,6 +69,17 @@ class ProbeScene : public eng::Scene {
     int fd_;
 };
 
+// A developer overlay for the probe: a block and a word over the stage, drawn only while it
+// is on.
+void paintProbeOverlay(eng::Node& layer, eng::Scene*) {
+    auto block = eng::newRect(100, 100, 80, 80);
+    block->fill = {1, 0, 1};
+    layer.insert(block);
+    auto word = eng::newText("zones", 160, 200, 20);
+    word->fill = {1, 1, 0};
+    layer.insert(word);
+}
+
 struct Frame {
     long n = 0;
     int winW = 0, winH = 0, pixW = 0, pixH = 0;
@@ -103,6 +114,7 @@ class GameWindow {
             o.platformName = "Desktop";
             o.windowScale = scale;
             o.startGame = [fd] {
+                eng::engine().devOverlay().setPainter(paintProbeOverlay);
                 eng::engine().scenes().registerScene(
                     "probe", [fd] { return std::make_unique<ProbeScene>(fd); });
                 eng::engine().scenes().gotoScene("probe");
@@ -273,8 +285,9 @@ class DesktopTest : public ::testing::Test {
         std::filesystem::remove_all(root);
     }
 
-    // The headless screenshot of the probe stage in a frame of w x h pixels.
-    std::string headlessShot(double scale, int w, int h) {
+    // The headless screenshot of the probe stage in a frame of w x h pixels, with or without
+    // the developer overlay.
+    std::string headlessShot(double scale, int w, int h, bool overlay = false) {
         eng::EngineServices s;
         s.audio = std::make_unique<eng::HeadlessAudio>();
         s.platform = std::make_unique<eng::HeadlessPlatform>();
@@ -284,6 +297,8 @@ class DesktopTest : public ::testing::Test {
         e.scenes().registerScene("probe", [] { return std::make_unique<ProbeScene>(-1); });
         eng::setEngine(&e);
         e.scenes().gotoScene("probe");
+        e.devOverlay().setPainter(paintProbeOverlay);
+        e.devOverlay().setOn(overlay);
         std::string path = root + "/headless.png";
         eng::writeScreenshot(e, path, scale, w, h);
         eng::setEngine(previous);
@@ -297,20 +312,26 @@ class DesktopTest : public ::testing::Test {
         ASSERT_TRUE(f) << "no frame from the window";
         std::string id = w.windowId();
         ASSERT_FALSE(id.empty());
+        expectShows(id, *f, false);
+    }
+
+    // The window grabbed now matches the headless frame of its size, with or without the
+    // developer overlay.
+    void expectShows(const std::string& id, const Frame& f, bool overlay) {
         usleep(150000);
         const std::string grabbed = root + "/window.png";
         ASSERT_EQ(run({"import", "-window", id, grabbed}, display()).first, 0);
         SDL_Surface* win = loadArgb(grabbed);
         ASSERT_NE(win, nullptr);
-        SDL_Surface* ref = loadArgb(headlessShot(f->scale, f->pixW, f->pixH));
+        SDL_Surface* ref = loadArgb(headlessShot(f.scale, f.pixW, f.pixH, overlay));
         ASSERT_NE(ref, nullptr);
         ASSERT_EQ(win->w, ref->w);
         ASSERT_EQ(win->h, ref->h);
         Difference d = compare(win, ref);
-        std::printf("window %dx%d at scale %.2f (%s): %ld of %ld pixels differ by more than %d, "
-                    "largest channel difference %d\n",
-                    win->w, win->h, f->scale, f->renderer.c_str(), d.differing, d.pixels,
-                    kPixelTolerance, d.maxChannel);
+        std::printf("window %dx%d at scale %.2f (%s)%s: %ld of %ld pixels differ by more than "
+                    "%d, largest channel difference %d\n",
+                    win->w, win->h, f.scale, f.renderer.c_str(), overlay ? " with the overlay" : "",
+                    d.differing, d.pixels, kPixelTolerance, d.maxChannel);
         EXPECT_LE(d.differing, static_cast<long>(d.pixels * kDifferingShare));
         SDL_FreeSurface(win);
         SDL_FreeSurface(ref);
@@ -393,6 +414,24 @@ TEST_F(DesktopTest, ClicksReachTheirContentPointsAtEveryScaleAndWithBars) {
             ASSERT_TRUE(g) << "the window did not take the size " << ww << "x" << wh;
             expectClicksMapped(w, display(), id, *g);
         }
+    }
+}
+
+// F2 turns the developer overlay on and off in the window: each time, the window shows what
+// the headless screenshot shows with the overlay on or off.
+TEST_F(DesktopTest, F2TogglesTheDeveloperOverlay) {
+    GameWindow w(display(), 2.0, "software", root);
+    auto f = w.frame(2);
+    ASSERT_TRUE(f);
+    std::string id = w.windowId();
+    ASSERT_FALSE(id.empty());
+    expectShows(id, *f, false);
+    run({"xdotool", "mousemove", "--window", id, "100", "100"}, display()); // focus follows
+    for (bool on : {true, false}) {
+        run({"xdotool", "key", "F2"}, display());
+        auto g = w.frame(w.last().n + 2);
+        ASSERT_TRUE(g);
+        expectShows(id, *g, on);
     }
 }
 

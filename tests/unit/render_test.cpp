@@ -8,6 +8,7 @@
 #include "tests/unit/render_fixture.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <cmath>
 #include <filesystem>
@@ -29,13 +30,15 @@ class Frame {
   public:
     Frame(int w, int h, std::size_t budget = 256u << 20)
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
-          sdl_(SDL_CreateSoftwareRenderer(surface_)), renderer_(sdl_, budget) {}
+          sdl_(SDL_CreateSoftwareRenderer(surface_)),
+          renderer_(std::make_unique<eng::Renderer>(sdl_, budget)) {}
     ~Frame() {
+        renderer_.reset(); // its textures go before the SDL renderer that owns them
         SDL_DestroyRenderer(sdl_);
         SDL_FreeSurface(surface_);
     }
     void draw(eng::Node& root, double scale, const std::string& backdrop = {}) {
-        renderer_.draw(root, eng::centredViewport(scale, surface_->w, surface_->h), backdrop);
+        renderer_->draw(root, eng::centredViewport(scale, surface_->w, surface_->h), backdrop);
         SDL_RenderFlush(sdl_);
     }
     Rgb at(int x, int y) const {
@@ -43,12 +46,12 @@ class Frame {
         Uint32 v = px[y * (surface_->pitch / 4) + x];
         return {int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
     }
-    eng::Renderer& renderer() { return renderer_; }
+    eng::Renderer& renderer() { return *renderer_; }
 
   private:
     SDL_Surface* surface_;
     SDL_Renderer* sdl_;
-    eng::Renderer renderer_;
+    std::unique_ptr<eng::Renderer> renderer_;
 };
 
 int channel(double v) {

@@ -51,3 +51,16 @@ TEST(ScriptCanonicalForm, AJsonValueIsTakenAsWritten) {
     EXPECT_THROW(runner::parseScript("expect setting k\n"), runner::ParseError);
     EXPECT_THROW(runner::parseScript("expect setting k {\"a\": 1} 2\n"), runner::ParseError);
 }
+
+TEST(ScriptCanonicalForm, ShowZonesTakesOnOrOff) {
+    expectSameAfterPrinting("show-zones on\nshow-zones off\n");
+    for (const char* text :
+         {"show-zones\n", "show-zones yes\n", "show-zones on off\n", "repeat 2 show-zones on\n"}) {
+        try {
+            runner::parseScript(std::string("dump\n") + text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const runner::ParseError& e) {
+            EXPECT_EQ(e.line, 2) << text; // the error names the line
+        }
+    }
+}
