@@ -1,5 +1,5 @@
-// Room 62: a drag-sort room; four animals: the dove and the sparrow go left, the rabbit and the
-// snake right.
+// Room 62: a drag-sort room; four animals: the birds (dove, sparrow) go left under a feather, the
+// animals of the ground (rabbit, snake) right under a tuft of grass.
 
 #include "rooms/framework/room_registry.h"
 #include "rooms/levels/level62art.h"
@@ -15,7 +15,7 @@ class Level62 : public room::DragSortRoom {
                             level62art::getDraggableObj,
                             {0, 150, 250, 350, 225, 320, 250, 350},
                             "feather",
-                            "pawprint"}) {}
+                            "grass"}) {}
 };
 
 REGISTER_ROOM(62, Level62);

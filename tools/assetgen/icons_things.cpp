@@ -4,6 +4,7 @@
 #include "tools/assetgen/shapes.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace assetgen {
 
@@ -185,6 +186,19 @@ void pawPrint(Canvas& c, const std::string&) {
     c.ellipse(50, 64, 20, 16, pad);
     for (auto [x, y] : {std::pair{26.0, 40.0}, {40.0, 26.0}, {60.0, 26.0}, {74.0, 40.0}})
         c.ellipse(x, y, 8, 10, pad);
+}
+
+// A tuft of grass on a strip of earth: what lives on the ground.
+void grass(Canvas& c, const std::string&) {
+    c.ellipse(50, 82, 42, 9, Rgba{0.45, 0.32, 0.2});
+    const Rgba blade{0.3, 0.62, 0.25};
+    for (auto [x, top, lean] : {std::tuple{22.0, 40.0, -8.0},
+                                {34.0, 24.0, -4.0},
+                                {46.0, 14.0, 0.0},
+                                {58.0, 22.0, 5.0},
+                                {70.0, 34.0, 9.0},
+                                {80.0, 50.0, 12.0}})
+        c.polygon({{x - 5, 82}, {x + 5, 82}, {x + lean, top}}, blade);
 }
 
 void soup(Canvas& c, const std::string&) {
@@ -487,6 +501,7 @@ std::vector<IconRule> thingIcons() {
         {"utensil", utensils},
         {"feather", feather},
         {"pawprint|paw", pawPrint},
+        {"grass", grass},
         {"soup|bowl", soup},
         {"steak|meat", steak},
         {"=nail", nail},
