@@ -44,6 +44,10 @@ int main(int argc, char** argv) {
         std::cout << app::usage();
         return 0;
     }
+    if (o.version) {
+        std::cout << "fiftyrooms " << FR_VERSION << "\n";
+        return 0;
+    }
     if (o.listAssets) {
         for (auto& line : game::assetListLines())
             std::cout << line << "\n";

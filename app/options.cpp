@@ -56,6 +56,13 @@ const std::vector<OptionSpec>& optionTable() {
          [](Options& o, const std::string& v) { o.windowScale = windowScale(v); }},
         {"--list-assets", "", "", [](Options& o, const std::string&) { o.listAssets = true; }},
         {"--show-zones", "", "", [](Options& o, const std::string&) { o.showZones = true; }},
+        {"--record", "", "FILE",
+         [](Options& o, const std::string& v) {
+             if (v.empty())
+                 throw UsageError("--record needs a file");
+             o.record = v;
+         }},
+        {"--version", "", "", [](Options& o, const std::string&) { o.version = true; }},
     };
     return table;
 }
@@ -70,7 +77,7 @@ bool looksLikeOption(const std::string& s) {
 std::string usage() {
     return "usage: fiftyrooms [--headless] [--data-dir DIR] [--platform android|ios|desktop]\n"
            "                  [--script FILE|-] [--window-scale S] [--list-assets]\n"
-           "                  [--show-zones] [--help]\n"
+           "                  [--show-zones] [--record FILE] [--version] [--help]\n"
            "\n"
            "  --headless        no window and no sound (implied by --script)\n"
            "  --data-dir DIR    the folder of settings.json\n"
@@ -82,6 +89,9 @@ std::string usage() {
            "  --list-assets     print every picture and sound the game can load\n"
            "  --show-zones      draw the developer overlay: each zone of the views shown,\n"
            "                    what it does, and the views' names (F2 in the window)\n"
+           "  --record FILE     write what the player does as a play script that replays\n"
+           "                    headless (attach it to a bug report)\n"
+           "  --version         print the version and exit\n"
            "  --help, -h        print this and exit\n";
 }
 

@@ -17,6 +17,8 @@ struct Options {
     bool listAssets = false;
     bool help = false;      // usage on standard output, exit 0
     bool showZones = false; // the developer overlay over the pictures
+    bool version = false;
+    std::optional<std::string> record; // the play script the player's input is written to
 };
 
 struct UsageError : std::runtime_error {

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/services/url.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -168,7 +170,7 @@ void Engine::touchEnded(int touchId, Point p) {
         if (webPopup_) {
             NodePtr link = webPopup_->link.lock();
             if (link && link->hitTest(p) && link->hitTest(t.start))
-                platform().openBrowser(webPopup_->url);
+                openBrowser(webPopup_->url);
         }
         return;
     }
@@ -346,24 +348,35 @@ void Engine::closeWebPopup() {
     webPopup_.reset();
 }
 
+// The platform is asked even where it may fail; what it could not open, the player is
+// offered to copy.
 void Engine::openMail(const std::string& subject, const std::string& body) {
     opened_.push_back({"mail", {{"subject", subject}, {"body", body}}});
-    platform().openMail(subject, body);
+    if (!platform().openMail(subject, body))
+        offerToCopy(LinkKind::Mail, body);
 }
 
 void Engine::openSms(const std::string& body) {
     opened_.push_back({"sms", {{"body", body}}});
-    platform().openSms(body);
+    if (!platform().openSms(body))
+        offerToCopy(LinkKind::Sms, body);
 }
 
 void Engine::openRating(const std::string& iosAppId, const std::string& androidPackage) {
     opened_.push_back({"rating", {{"iOSAppId", iosAppId}, {"androidPackage", androidPackage}}});
-    platform().openRating(iosAppId, androidPackage);
+    if (!platform().openRating(iosAppId, androidPackage))
+        offerToCopy(LinkKind::Store, storeUrl(platformName(), iosAppId, androidPackage, true));
 }
 
 void Engine::openStorePage(const std::string& iosAppId, const std::string& androidPackage) {
     opened_.push_back({"store", {{"iOSAppId", iosAppId}, {"androidPackage", androidPackage}}});
-    platform().openStorePage(iosAppId, androidPackage);
+    if (!platform().openStorePage(iosAppId, androidPackage))
+        offerToCopy(LinkKind::Store, storeUrl(platformName(), iosAppId, androidPackage, false));
+}
+
+void Engine::openBrowser(const std::string& url) {
+    if (!platform().openBrowser(url))
+        offerToCopy(LinkKind::Web, url);
 }
 
 } // namespace eng

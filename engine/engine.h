@@ -42,6 +42,9 @@ struct OpenRecord {
     nlohmann::json args;
 };
 
+// What a link leads to, for the alert shown when the platform cannot open it.
+enum class LinkKind { Mail, Sms, Store, Web };
+
 using KeyHandler = std::function<bool(const KeyEvent&)>; // true: handled (consumed)
 
 struct EngineServices {
@@ -124,6 +127,7 @@ class Engine {
     void openSms(const std::string& body);
     void openRating(const std::string& iosAppId, const std::string& androidPackage);
     void openStorePage(const std::string& iosAppId, const std::string& androidPackage);
+    void openBrowser(const std::string& url);
     const std::vector<OpenRecord>& opened() const { return opened_; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -150,6 +154,9 @@ class Engine {
     void layoutAlert(Alert& a);
     void alertTouchEnded(Point p);
     void closeAlert(std::size_t index, int answer);
+    // What the platform could not open: an alert that says so and offers to put `text` (the
+    // message or the link) on the clipboard, then confirms.
+    void offerToCopy(LinkKind kind, const std::string& text);
 
     EngineServices services_;
     NodePtr root_;

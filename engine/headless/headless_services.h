@@ -31,16 +31,27 @@ class HeadlessAudio : public AudioService {
     int reserved = 0;
 };
 
+// Opens everything unless told it cannot (canOpen false: a machine with no program for
+// links); the clipboard is a string.
 class HeadlessPlatform : public PlatformService {
   public:
     void hideStatusBar() override { statusBarHidden = true; }
-    void openMail(const std::string&, const std::string&) override {}
-    void openSms(const std::string&) override {}
-    void openRating(const std::string&, const std::string&) override {}
-    void openStorePage(const std::string&, const std::string&) override {}
-    void openBrowser(const std::string&) override {}
+    bool openMail(const std::string&, const std::string&) override { return canOpen; }
+    bool openSms(const std::string&) override { return canOpen; }
+    bool openRating(const std::string&, const std::string&) override { return canOpen; }
+    bool openStorePage(const std::string&, const std::string&) override { return canOpen; }
+    bool openBrowser(const std::string&) override { return canOpen; }
+    bool copyToClipboard(const std::string& text) override {
+        if (!canCopy)
+            return false;
+        clipboard = text;
+        return true;
+    }
     void requestQuit() override {}
     bool statusBarHidden = false;
+    bool canOpen = true;
+    bool canCopy = true;
+    std::string clipboard;
 };
 
 } // namespace eng

@@ -14,6 +14,8 @@ struct DesktopFrame {
     int pixelW = 0, pixelH = 0;   // the drawable
     double scale = 1;             // pixels per content point
     std::string renderer;         // SDL's render driver
+    int windowX = 0, windowY = 0; // the window's place on the screen
+    bool fullscreen = false;
 };
 
 struct DesktopOptions {
@@ -23,6 +25,8 @@ struct DesktopOptions {
     bool showZones = false; // the developer overlay from the start (F2 toggles it)
     // Registers the game's scenes and starts it, once the engine is current.
     std::function<void()> startGame;
+    // Opens links; empty: the system's opener (tests put a fake here).
+    std::function<bool(const std::string& url)> openLink;
     // Called after each presented frame (tests).
     std::function<void(const DesktopFrame&)> onPresented;
 };

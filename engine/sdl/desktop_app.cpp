@@ -3,6 +3,7 @@
 #include "engine/display/scroll_view.h"
 #include "engine/sdl/desktop_platform.h"
 #include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/window_habits.h"
 #include "engine/services/file_json_store.h"
 
 #include <algorithm>
@@ -29,6 +30,8 @@ DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
 DesktopApp::~DesktopApp() {
     if (engine_ && enginePtr() == engine_.get())
         setEngine(nullptr);
+    if (window_ && gameStarted_)
+        saveWindowGeometry(options_.dataDir, geometry_.current());
     engine_.reset(); // its audio closes the mixer
     renderer_.reset();
     if (sdl_)
@@ -58,10 +61,20 @@ bool DesktopApp::start() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         std::fprintf(stderr, "fiftyrooms: no sound: %s\n", SDL_GetError());
 
+    // An asked-for scale wins; else the window comes back as it was left; else it opens
+    // centred, as large as fits.
     const double scale = options_.windowScale.value_or(defaultScale());
-    const int w = static_cast<int>(std::lround(kContentW * scale));
-    const int h = static_cast<int>(std::lround(kContentH * scale));
-    window_ = SDL_CreateWindow("Fifty Rooms", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+    int w = static_cast<int>(std::lround(kContentW * scale));
+    int h = static_cast<int>(std::lround(kContentH * scale));
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    const auto saved = options_.windowScale ? std::nullopt : loadWindowGeometry(options_.dataDir);
+    if (saved) {
+        x = saved->x;
+        y = saved->y;
+        w = saved->w;
+        h = saved->h;
+    }
+    window_ = SDL_CreateWindow("Fifty Rooms", x, y, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         std::fprintf(stderr, "fiftyrooms: no window can be opened: %s\n", SDL_GetError());
@@ -87,12 +100,17 @@ bool DesktopApp::start() {
                               static_cast<int>(std::lround(h / density)));
         }
     }
+    geometry_.start(window_);
+    if (saved && saved->fullscreen)
+        toggleFullscreen(window_);
     renderer_ = std::make_unique<Renderer>(sdl_);
     updateViewport();
 
     EngineServices services;
     services.audio = std::make_unique<MixerAudio>();
-    auto platform = std::make_unique<DesktopPlatform>(options_.platformName);
+    auto platform = options_.openLink ? std::make_unique<DesktopPlatform>(options_.platformName,
+                                                                          options_.openLink)
+                                      : std::make_unique<DesktopPlatform>(options_.platformName);
     platform_ = platform.get();
     services.platform = std::move(platform);
     services.store = std::make_unique<FileJsonStore>(options_.dataDir);
@@ -103,6 +121,7 @@ bool DesktopApp::start() {
     if (options_.startGame)
         options_.startGame();
     running_ = true;
+    gameStarted_ = true;
     nextFrameMs_ = static_cast<double>(SDL_GetTicks64());
     return true;
 }
@@ -137,6 +156,7 @@ void DesktopApp::handle(const SDL_Event& ev) {
         running_ = false;
         break;
     case SDL_WINDOWEVENT:
+        geometry_.onWindowEvent(ev.window);
         if (ev.window.event == SDL_WINDOWEVENT_CLOSE)
             running_ = false;
         else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -201,6 +221,10 @@ void DesktopApp::handle(const SDL_Event& ev) {
         // F2: the developer overlay on or off; the next frame drawn shows the change.
         if (ev.key.keysym.scancode == SDL_SCANCODE_F2 && !ev.key.repeat)
             engine_->devOverlay().toggle();
+        if (isFullscreenToggle(ev.key)) {
+            toggleFullscreen(window_);
+            break;
+        }
         if (isBackKey(ev.key.keysym.scancode) && !ev.key.repeat &&
             !backKeysDown_[ev.key.keysym.scancode]) {
             backKeysDown_[ev.key.keysym.scancode] = true;
@@ -271,6 +295,8 @@ void DesktopApp::draw() {
         f.pixelH = ph;
         f.scale = fittedViewport(pw, ph).scale;
         f.renderer = rendererName_;
+        SDL_GetWindowPosition(window_, &f.windowX, &f.windowY);
+        f.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         options_.onPresented(f);
     }
 }

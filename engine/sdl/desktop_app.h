@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/viewport.h"
 #include "engine/sdl/desktop.h"
+#include "engine/sdl/window_habits.h"
 
 #include <SDL.h>
 
@@ -55,6 +56,8 @@ class DesktopApp {
     Viewport viewport_;
     int windowW_ = 0, windowH_ = 0;
     bool running_ = false;
+    bool gameStarted_ = false; // the game started: its window's geometry is worth keeping
+    WindowGeometryTracker geometry_;
     bool mouseDown_ = false;
     std::map<SDL_FingerID, int> fingers_; // SDL finger -> engine touch id
     int nextTouchId_ = 2;

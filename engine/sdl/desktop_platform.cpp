@@ -1,5 +1,6 @@
 #include "engine/sdl/desktop_platform.h"
 
+#include "engine/sdl/link_handlers.h"
 #include "engine/services/url.h"
 
 #include <SDL.h>
@@ -9,6 +10,10 @@
 namespace eng {
 
 bool DesktopPlatform::openWithSystem(const std::string& url) {
+    if (!hasLinkHandler(schemeOf(url))) {
+        SDL_SetError("no program takes %s links", schemeOf(url).c_str());
+        return false;
+    }
     // SDL_OpenURL hands the address to the system's opener as one argument, without a shell.
     // Its success only means the opener was started.
     return SDL_OpenURL(url.c_str()) == 0;
@@ -17,44 +22,43 @@ bool DesktopPlatform::openWithSystem(const std::string& url) {
 DesktopPlatform::DesktopPlatform(std::string platformName, Opener opener)
     : platformName_(std::move(platformName)), opener_(std::move(opener)) {}
 
-void DesktopPlatform::open(const std::string& url) {
-    if (!opener_(url))
-        std::fprintf(stderr, "fiftyrooms: the system could not open %s: %s\n", url.c_str(),
-                     SDL_GetError());
+bool DesktopPlatform::open(const std::string& url) {
+    if (opener_(url))
+        return true;
+    std::fprintf(stderr, "fiftyrooms: the system could not open %s: %s\n", url.c_str(),
+                 SDL_GetError());
+    return false;
 }
 
-// Android phones go to Google Play; every other platform to the App Store (or to Google Play
-// when no App Store id is known).
-std::string DesktopPlatform::storeUrl(const std::string& iosAppId,
-                                      const std::string& androidPackage, bool review) const {
-    bool android = platformName_ == "Android" || iosAppId.empty();
-    if (android && !androidPackage.empty())
-        return playStoreUrl(androidPackage, review);
-    return appStoreUrl(iosAppId, review);
+bool DesktopPlatform::openMail(const std::string& subject, const std::string& body) {
+    return open(mailtoUrl(subject, body));
 }
 
-void DesktopPlatform::openMail(const std::string& subject, const std::string& body) {
-    open(mailtoUrl(subject, body));
+bool DesktopPlatform::openSms(const std::string& body) {
+    return open(smsUrl(body));
 }
 
-void DesktopPlatform::openSms(const std::string& body) {
-    open(smsUrl(body));
+bool DesktopPlatform::openRating(const std::string& iosAppId, const std::string& androidPackage) {
+    return open(storeUrl(platformName_, iosAppId, androidPackage, true));
 }
 
-void DesktopPlatform::openRating(const std::string& iosAppId, const std::string& androidPackage) {
-    open(storeUrl(iosAppId, androidPackage, true));
-}
-
-void DesktopPlatform::openStorePage(const std::string& iosAppId,
+bool DesktopPlatform::openStorePage(const std::string& iosAppId,
                                     const std::string& androidPackage) {
-    open(storeUrl(iosAppId, androidPackage, false));
+    return open(storeUrl(platformName_, iosAppId, androidPackage, false));
 }
 
-void DesktopPlatform::openBrowser(const std::string& url) {
+bool DesktopPlatform::openBrowser(const std::string& url) {
     if (auto safe = webUrl(url))
-        open(*safe);
-    else
-        std::fprintf(stderr, "fiftyrooms: not a web address, not opened: %s\n", url.c_str());
+        return open(*safe);
+    std::fprintf(stderr, "fiftyrooms: not a web address, not opened: %s\n", url.c_str());
+    return false;
+}
+
+bool DesktopPlatform::copyToClipboard(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) == 0)
+        return true;
+    std::fprintf(stderr, "fiftyrooms: the clipboard could not be written: %s\n", SDL_GetError());
+    return false;
 }
 
 } // namespace eng

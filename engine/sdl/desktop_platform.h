@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's platform services: mail, SMS, the stores and web pages are opened by the
-// system (SDL_OpenURL, which starts no shell) on percent-encoded addresses; the system's back
-// action closes the window.
+// system (SDL_OpenURL, which starts no shell) on percent-encoded addresses, once the desktop
+// says a program takes that kind of link; the clipboard is SDL's; the system's back action
+// closes the window.
 
 #include "engine/services/services.h"
 
@@ -12,25 +13,24 @@ namespace eng {
 
 class DesktopPlatform : public PlatformService {
   public:
-    // Opens an address; true when the system took it. Replaceable for tests.
+    // Opens an address; true when a program took it. Replaceable for tests.
     using Opener = std::function<bool(const std::string& url)>;
     static bool openWithSystem(const std::string& url);
 
     explicit DesktopPlatform(std::string platformName, Opener opener = openWithSystem);
 
-    void openMail(const std::string& subject, const std::string& body) override;
-    void openSms(const std::string& body) override;
-    void openRating(const std::string& iosAppId, const std::string& androidPackage) override;
-    void openStorePage(const std::string& iosAppId, const std::string& androidPackage) override;
-    void openBrowser(const std::string& url) override;
+    bool openMail(const std::string& subject, const std::string& body) override;
+    bool openSms(const std::string& body) override;
+    bool openRating(const std::string& iosAppId, const std::string& androidPackage) override;
+    bool openStorePage(const std::string& iosAppId, const std::string& androidPackage) override;
+    bool openBrowser(const std::string& url) override;
+    bool copyToClipboard(const std::string& text) override;
     void requestQuit() override { quit_ = true; }
 
     bool quitRequested() const { return quit_; }
 
   private:
-    std::string storeUrl(const std::string& iosAppId, const std::string& androidPackage,
-                         bool review) const;
-    void open(const std::string& url);
+    bool open(const std::string& url);
 
     std::string platformName_;
     Opener opener_;

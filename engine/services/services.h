@@ -24,19 +24,23 @@ class AudioService {
     virtual bool isPlaying(int channel) const = 0;
 };
 
-// What the phone gives besides drawing and sound.
+// What the phone gives besides drawing and sound. The open calls return false when the
+// platform cannot open the thing asked for (no program takes the link); the engine then
+// offers the player to copy it.
 class PlatformService {
   public:
     virtual ~PlatformService() = default;
     virtual void hideStatusBar() {}
-    virtual void openMail(const std::string& subject, const std::string& body) = 0;
-    virtual void openSms(const std::string& body) = 0;
+    virtual bool openMail(const std::string& subject, const std::string& body) = 0;
+    virtual bool openSms(const std::string& body) = 0;
     // The store's rating pop-up for an app, by App Store id and Android package name.
-    virtual void openRating(const std::string& iosAppId, const std::string& androidPackage) = 0;
+    virtual bool openRating(const std::string& iosAppId, const std::string& androidPackage) = 0;
     // The store page pop-up of an app.
-    virtual void openStorePage(const std::string& iosAppId, const std::string& androidPackage) = 0;
+    virtual bool openStorePage(const std::string& iosAppId, const std::string& androidPackage) = 0;
     // Open a web address outside the game (the system browser).
-    virtual void openBrowser(const std::string& url) = 0;
+    virtual bool openBrowser(const std::string& url) = 0;
+    // Puts text on the system's clipboard; false when it could not.
+    virtual bool copyToClipboard(const std::string& text) = 0;
     // The system's own back action: leave the app.
     virtual void requestQuit() = 0;
 };

@@ -75,6 +75,14 @@ std::string playStoreUrl(std::string_view androidPackage, bool review) {
     return url;
 }
 
+std::string storeUrl(std::string_view platformName, std::string_view iosAppId,
+                     std::string_view androidPackage, bool review) {
+    const bool android = platformName == "Android" || iosAppId.empty();
+    if (android && !androidPackage.empty())
+        return playStoreUrl(androidPackage, review);
+    return appStoreUrl(iosAppId, review);
+}
+
 std::optional<std::string> webUrl(std::string_view url) {
     if (!startsWithNoCase(url, "https://") && !startsWithNoCase(url, "http://"))
         return std::nullopt;

@@ -20,6 +20,10 @@ std::string smsUrl(std::string_view body);
 // rating form.
 std::string appStoreUrl(std::string_view iosAppId, bool review);
 std::string playStoreUrl(std::string_view androidPackage, bool review);
+// The store that a platform offers: Android phones go to Google Play; every other platform to
+// the App Store (or to Google Play when no App Store id is known).
+std::string storeUrl(std::string_view platformName, std::string_view iosAppId,
+                     std::string_view androidPackage, bool review);
 
 // A web address as it may be opened: http or https only (else nothing), with every character
 // that may not stand in an address (blanks, quotes, control and non-ASCII bytes, a % not

@@ -85,6 +85,8 @@ struct Frame {
     int winW = 0, winH = 0, pixW = 0, pixH = 0;
     double scale = 0;
     std::string renderer;
+    int x = 0, y = 0;
+    int fullscreen = 0;
 };
 
 // One game window in a child process, reporting frames and touches through a pipe.
@@ -120,8 +122,9 @@ class GameWindow {
                 eng::engine().scenes().gotoScene("probe");
             };
             o.onPresented = [fd](const eng::DesktopFrame& f) {
-                dprintf(fd, "frame %ld %d %d %d %d %.6f %s\n", f.frame, f.windowW, f.windowH,
-                        f.pixelW, f.pixelH, f.scale, f.renderer.c_str());
+                dprintf(fd, "frame %ld %d %d %d %d %.6f %s %d %d %d\n", f.frame, f.windowW,
+                        f.windowH, f.pixelW, f.pixelH, f.scale, f.renderer.c_str(), f.windowX,
+                        f.windowY, f.fullscreen ? 1 : 0);
             };
             _exit(eng::runDesktop(o));
         }
@@ -160,8 +163,9 @@ class GameWindow {
         while (auto l = line()) {
             Frame f;
             char name[64] = "";
-            if (std::sscanf(l->c_str(), "frame %ld %d %d %d %d %lf %63s", &f.n, &f.winW, &f.winH,
-                            &f.pixW, &f.pixH, &f.scale, name) == 7) {
+            if (std::sscanf(l->c_str(), "frame %ld %d %d %d %d %lf %63s %d %d %d", &f.n, &f.winW,
+                            &f.winH, &f.pixW, &f.pixH, &f.scale, name, &f.x, &f.y,
+                            &f.fullscreen) == 10) {
                 f.renderer = name;
                 last_ = f;
                 if (f.n > after && (!winW || (f.winW == winW && f.winH == winH)))
@@ -448,4 +452,60 @@ TEST_F(DesktopTest, BackKeyThatNothingConsumesClosesTheWindow) {
     auto rc = w.waitExit(3000);
     ASSERT_TRUE(rc) << "the window stayed open";
     EXPECT_EQ(*rc, 0);
+}
+
+TEST_F(DesktopTest, F11AndAltEnterSwitchFullScreen) {
+    GameWindow w(display(), 1, "software", root);
+    ASSERT_TRUE(w.frame());
+    std::string id = w.windowId();
+    ASSERT_FALSE(id.empty());
+    run({"xdotool", "mousemove", "--window", id, "100", "100"}, display()); // focus follows
+    auto fullscreenBecomes = [&](int want) {
+        for (long after = w.last().n;;) {
+            auto f = w.frame(after);
+            if (!f)
+                return false;
+            if (f->fullscreen == want)
+                return true;
+            after = f->n;
+        }
+    };
+    for (const char* key : {"F11", "F11", "alt+Return", "alt+KP_Enter"}) {
+        const int want = w.last().fullscreen ? 0 : 1;
+        run({"xdotool", "key", key}, display());
+        EXPECT_TRUE(fullscreenBecomes(want)) << key << " did not switch to " << want;
+    }
+    // Enter alone is no switch.
+    run({"xdotool", "key", "Return"}, display());
+    auto f = w.frame(w.last().n + 3);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->fullscreen, 0);
+}
+
+TEST_F(DesktopTest, OpensCentredAndComesBackWhereItWasLeft) {
+    {
+        GameWindow first(display(), std::nullopt, "software", root);
+        auto f = first.frame();
+        ASSERT_TRUE(f);
+        // Centred on the 1280x1024 screen, at a size that fits it.
+        EXPECT_EQ(f->x, (1280 - f->winW) / 2);
+        EXPECT_EQ(f->y, (1024 - f->winH) / 2);
+        EXPECT_LE(f->winH, 1024);
+        std::string id = first.windowId();
+        run({"xdotool", "windowmove", id, "100", "50"}, display());
+        run({"xdotool", "windowsize", id, "400", "600"}, display());
+        auto moved = first.frame(f->n, 400, 600);
+        ASSERT_TRUE(moved);
+        usleep(200000);
+    } // closed: the window's place is saved
+    ASSERT_TRUE(std::filesystem::exists(root + "/window.json"));
+    EXPECT_FALSE(std::filesystem::exists(root + "/settings.json"))
+        << "the window's place is no game setting";
+    GameWindow again(display(), std::nullopt, "software", root);
+    auto f = again.frame();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->winW, 400);
+    EXPECT_EQ(f->winH, 600);
+    EXPECT_EQ(f->x, 100);
+    EXPECT_EQ(f->y, 50);
 }
