@@ -11,23 +11,24 @@ namespace eng {
 
 bool DesktopPlatform::openWithSystem(const std::string& url) {
     if (!hasLinkHandler(schemeOf(url))) {
-        SDL_SetError("no program takes %s links", schemeOf(url).c_str());
+        std::fprintf(stderr, "fiftyrooms: no program here takes %s links\n",
+                     schemeOf(url).c_str());
         return false;
     }
     // SDL_OpenURL hands the address to the system's opener as one argument, without a shell.
     // Its success only means the opener was started.
-    return SDL_OpenURL(url.c_str()) == 0;
+    if (SDL_OpenURL(url.c_str()) == 0)
+        return true;
+    std::fprintf(stderr, "fiftyrooms: the system could not open %s: %s\n", url.c_str(),
+                 SDL_GetError());
+    return false;
 }
 
 DesktopPlatform::DesktopPlatform(std::string platformName, Opener opener)
     : platformName_(std::move(platformName)), opener_(std::move(opener)) {}
 
 bool DesktopPlatform::open(const std::string& url) {
-    if (opener_(url))
-        return true;
-    std::fprintf(stderr, "fiftyrooms: the system could not open %s: %s\n", url.c_str(),
-                 SDL_GetError());
-    return false;
+    return opener_(url);
 }
 
 bool DesktopPlatform::openMail(const std::string& subject, const std::string& body) {

@@ -10,7 +10,11 @@
 #include "engine/render/viewport.h"
 #include "engine/scene/scene.h"
 #include "engine/sdl/desktop.h"
+#include "engine/sdl/desktop_app.h"
 #include "engine/services/file_json_store.h"
+#include "shell/globals.h"
+#include "shell/startup.h"
+#include "tests/unit/menu_links.h"
 #include "tests/unit/render_fixture.h"
 #include "tests/unit/xvfb_server.h"
 
@@ -508,4 +512,51 @@ TEST_F(DesktopTest, OpensCentredAndComesBackWhereItWasLeft) {
     EXPECT_EQ(f->winH, 600);
     EXPECT_EQ(f->x, 100);
     EXPECT_EQ(f->y, 50);
+}
+
+// The game itself in a window on the X server, on a desktop with no program for any link:
+// each link's alert copies its text to the X clipboard, read back through SDL.
+TEST_F(DesktopTest, LinksNoProgramTakesPutTheirTextOnTheClipboard) {
+    setenv("DISPLAY", display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    eng::setAssetRoot(FR_BINARY_DIR);
+    game::globals() = game::Globals{};
+    std::vector<std::string> asked;
+    eng::DesktopOptions o;
+    o.dataDir = root;
+    o.platformName = "Desktop";
+    o.windowScale = 1;
+    o.openLink = [&asked](const std::string& url) {
+        asked.push_back(url);
+        return false;
+    };
+    o.startGame = [] {
+        game::registerScenes(eng::engine().scenes());
+        game::startUp();
+    };
+    eng::DesktopApp app(o);
+    ASSERT_TRUE(app.start());
+    app.iterate();
+    for (const auto& link : testing_support::menuLinks()) {
+        SCOPED_TRACE(link.name);
+        SDL_SetClipboardText("");
+        app.engine().closeWebPopup();
+        const auto askedBefore = asked.size();
+        link.follow();
+        app.iterate();
+        EXPECT_EQ(asked.size(), askedBefore + 1) << "the system was not asked";
+        ASSERT_FALSE(app.engine().alerts().empty());
+        EXPECT_EQ(app.engine().alerts().back().title, link.title);
+        ASSERT_TRUE(app.engine().answerAlert(link.copyButton));
+        app.iterate();
+        char* text = SDL_GetClipboardText();
+        EXPECT_EQ(std::string(text ? text : ""), link.copied());
+        SDL_free(text);
+        ASSERT_FALSE(app.engine().alerts().empty());
+        EXPECT_EQ(app.engine().alerts().back().title, "Copied");
+        app.engine().answerAlert("OK");
+    }
+    unsetenv("SDL_VIDEODRIVER");
 }

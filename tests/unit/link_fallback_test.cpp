@@ -3,6 +3,7 @@
 // them nothing more is shown.
 
 #include "engine/services/url.h"
+#include "tests/unit/menu_links.h"
 #include "tests/unit/room_fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,69 +14,18 @@ using testing_support::RoomTest;
 
 namespace {
 
-struct LinkCase {
-    const char* name;
-    std::function<void()> follow; // from the menu, up to the platform's open call
-    const char* title;            // of the alert shown when it cannot open
-    const char* copyButton;
-    std::function<std::string()> copied; // what lands on the clipboard
-};
-
-void tap(double x, double y) {
-    eng::engine().touchBegan(1, {x, y});
-    eng::engine().touchEnded(1, {x, y});
-}
-
-std::string shareText() {
-    const auto& g = game::globals();
-    return g.gameRecommText + g.googlePlayLink + " - " + g.iTunesLink;
-}
-
 class LinkFallback : public RoomTest {
   protected:
     eng::HeadlessPlatform& platform() {
         return dynamic_cast<eng::HeadlessPlatform&>(engine->platform());
     }
     std::string topTitle() { return engine->alerts().empty() ? "" : engine->alerts().back().title; }
-
-    static std::vector<LinkCase> cases() {
-        return {
-            {"Rate Us", [] { tap(160, 430); }, "Cannot Open the Store", "Copy Link",
-             [] { return eng::appStoreUrl(game::globals().iOSAppId, true); }},
-            {"More Games, Sure",
-             [] {
-                 tap(28, 325);
-                 ASSERT_TRUE(eng::engine().answerAlert("Sure"));
-             },
-             "Cannot Open the Store", "Copy Link",
-             [] { return eng::appStoreUrl(game::globals().otherGameAppId, false); }},
-            {"Share, Email",
-             [] {
-                 tap(160, 340);
-                 ASSERT_TRUE(eng::engine().answerAlert("Email"));
-             },
-             "No Mail Program", "Copy Message", shareText},
-            {"Share, SMS",
-             [] {
-                 tap(160, 340);
-                 ASSERT_TRUE(eng::engine().answerAlert("SMS"));
-             },
-             "No Messaging Program", "Copy Message", shareText},
-            {"Guide, Open the guide",
-             [] {
-                 tap(160, 385);
-                 ASSERT_TRUE(eng::engine().webPopup());
-                 tap(160, 275); // the page's "Open the guide"
-             },
-             "Cannot Open the Guide", "Copy Link", [] { return game::globals().guideLink; }},
-        };
-    }
 };
 
 } // namespace
 
 TEST_F(LinkFallback, EachLinkThatCannotOpenSaysSoAndCopiesOnRequest) {
-    for (const LinkCase& c : cases()) {
+    for (const auto& c : testing_support::menuLinks()) {
         SCOPED_TRACE(c.name);
         engine->closeWebPopup();
         platform().canOpen = false;
@@ -92,7 +42,7 @@ TEST_F(LinkFallback, EachLinkThatCannotOpenSaysSoAndCopiesOnRequest) {
 }
 
 TEST_F(LinkFallback, CancelCopiesNothingAndAWorkingPlatformShowsNothingMore) {
-    for (const LinkCase& c : cases()) {
+    for (const auto& c : testing_support::menuLinks()) {
         SCOPED_TRACE(c.name);
         engine->closeWebPopup();
         platform().clipboard.clear();
