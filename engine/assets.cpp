@@ -2,15 +2,25 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 namespace eng {
 
 namespace {
+// Beside the program (a build folder), or where an installation puts them: bin/fiftyrooms
+// with share/fiftyrooms/assets, under whatever prefix it was installed to.
 std::string& root() {
     static std::string r = [] {
         char* base = SDL_GetBasePath();
-        std::string s = base ? base : "./";
+        std::string dir = base ? base : "./";
         SDL_free(base);
-        return s;
+        std::error_code ec;
+        if (std::filesystem::is_directory(dir + "assets", ec))
+            return dir;
+        const std::string installed = dir + "../share/fiftyrooms/";
+        if (std::filesystem::is_directory(installed + "assets", ec))
+            return installed;
+        return dir;
     }();
     return r;
 }

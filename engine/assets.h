@@ -1,5 +1,6 @@
 #pragma once
-// Where asset files are found: the folder that holds `assets/`, by default the program's own.
+// Where asset files are found: the folder that holds `assets/`, by default the program's own or,
+// for an installed program, ../share/fiftyrooms beside its bin folder.
 
 #include <string>
 

@@ -9,6 +9,7 @@ packages=(
   xvfb xdotool x11-apps imagemagick libx11-dev
   sox ffmpeg optipng
   tesseract-ocr tesseract-ocr-eng
+  dpkg-dev xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do

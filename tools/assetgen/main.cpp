@@ -2,14 +2,17 @@
 // @4x variants, under OUTDIR (OUTDIR/assets/...).
 //
 //   assetgen OUTDIR [--jobs N] [--only TEXT] [--describe]
+//   assetgen OUTDIR --app-icons
 //
 // --jobs N     threads to draw with (0, the default: the processor count, at most 4)
 // --only TEXT  draw only the pictures whose path holds TEXT
 // --describe   print what would be drawn (sizes, spots, clues) and draw nothing
+// --app-icons  draw only the game's icon, OUTDIR/icons/hicolor/NxN/apps/fiftyrooms.png
 
 #include "engine/assets.h"
 #include "shell/asset_catalog.h"
 #include "tools/assetgen/clues.h"
+#include "tools/assetgen/app_icon.h"
 #include "tools/assetgen/picture.h"
 
 #include <SDL.h>
@@ -34,11 +37,13 @@ struct Options {
     int jobs = 0;
     std::string only;
     bool describe = false;
+    bool appIcons = false;
 };
 
 int usage(const char* why) {
     std::cerr << "assetgen: " << why << "\n"
-              << "usage: assetgen OUTDIR [--jobs N] [--only TEXT] [--describe]\n";
+              << "usage: assetgen OUTDIR [--jobs N] [--only TEXT] [--describe]\n"
+              << "       assetgen OUTDIR --app-icons\n";
     return 2;
 }
 
@@ -70,6 +75,21 @@ struct Task {
     long long pixels;
 };
 
+int drawAppIcons(const std::string& outDir) {
+    int failed = 0;
+    for (int size : assetgen::appIconSizes()) {
+        const std::string n = std::to_string(size);
+        const std::string file = outDir + "/icons/hicolor/" + n + "x" + n + "/apps/fiftyrooms.png";
+        if (!assetgen::writeAppIcon(size, file)) {
+            std::cerr << "assetgen: cannot write " << file << ": " << SDL_GetError() << "\n";
+            ++failed;
+        }
+    }
+    IMG_Quit();
+    TTF_Quit();
+    return failed ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -84,6 +104,8 @@ int main(int argc, char** argv) {
             o.only = argv[++i];
         } else if (a == "--describe") {
             o.describe = true;
+        } else if (a == "--app-icons") {
+            o.appIcons = true;
         } else if (!a.empty() && a[0] == '-') {
             return usage(("unknown option " + a).c_str());
         } else if (o.outDir.empty()) {
@@ -103,6 +125,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    if (o.appIcons)
+        return drawAppIcons(o.outDir);
 
     assetgen::Plan plan = assetgen::makePlan(game::collectAssets());
     // Every clue must be drawable before anything is drawn.
