@@ -1,14 +1,18 @@
 // fiftyrooms: the game in a window, or headless under a play script.
 
 #include "app/options.h"
+#include "app/record_file.h"
 #include "engine/engine.h"
 #include "engine/sdl/desktop.h"
 #include "runner/headless_game.h"
+#include "runner/state.h"
 #include "shell/asset_catalog.h"
 #include "shell/startup.h"
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 namespace {
@@ -20,10 +24,12 @@ std::string defaultDataDir() {
     return dir;
 }
 
-int runHeadless(const app::Options& o) {
+int runHeadless(const app::Options& o, const std::string& dataDir, const std::string& platform,
+                runner::ScriptRecorder* recorder) {
     runner::HeadlessOptions h;
-    h.dataDir = o.dataDir.value_or(defaultDataDir());
-    h.platformName = app::platformName(o.platform.value_or("desktop"));
+    h.recorder = recorder;
+    h.dataDir = dataDir;
+    h.platformName = app::platformName(platform);
     h.script = o.script;
     h.screenshotScale = o.windowScale.value_or(1.0);
     h.showZones = o.showZones;
@@ -53,16 +59,27 @@ int main(int argc, char** argv) {
             std::cout << line << "\n";
         return 0;
     }
+    const std::string dataDir = o.dataDir ? *o.dataDir : defaultDataDir();
+    const std::string platform = o.platform.value_or("desktop");
+    app::RecordFile record;
+    if (o.record && !record.open(*o.record, dataDir, platform)) {
+        std::cerr << "fiftyrooms: cannot write " << *o.record << ": " << std::strerror(errno)
+                  << "\n";
+        return 2;
+    }
     if (o.headless)
-        return runHeadless(o);
+        return runHeadless(o, dataDir, platform, record.recorder());
     eng::DesktopOptions d;
-    d.dataDir = o.dataDir.value_or(defaultDataDir());
-    d.platformName = app::platformName(o.platform.value_or("desktop"));
+    d.dataDir = dataDir;
+    d.platformName = app::platformName(platform);
     d.windowScale = o.windowScale;
     d.showZones = o.showZones;
-    d.startGame = [] {
+    d.startGame = [recorder = record.recorder()] {
+        eng::engine().setInputObserver(recorder);
         game::registerScenes(eng::engine().scenes());
         game::startUp();
     };
+    if (auto* recorder = record.recorder())
+        d.onGameOver = [recorder] { recorder->finishWithState(runner::gameState(eng::engine())); };
     return eng::runDesktop(d);
 }

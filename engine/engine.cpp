@@ -39,6 +39,8 @@ Engine::~Engine() {
 }
 
 void Engine::frame() {
+    if (inputObserver_)
+        inputObserver_->frameRan();
     animator_.advanceFrame([this] { scenes_.flush(); });
     scenes_.flush();
 }
@@ -113,6 +115,8 @@ void Engine::deliver(std::vector<NodePtr> receivers, TouchEvent ev, bool taps) {
 void Engine::touchBegan(int touchId, Point p) {
     if (touches_.count(touchId))
         touchEnded(touchId, touches_[touchId].last);
+    if (inputObserver_)
+        inputObserver_->touchBegan(touchId, p);
     ActiveTouch& t = touches_[touchId];
     t.start = t.last = p;
     if (!alerts_.empty()) {
@@ -131,6 +135,8 @@ void Engine::touchBegan(int touchId, Point p) {
 }
 
 void Engine::touchMoved(int touchId, Point p) {
+    if (inputObserver_)
+        inputObserver_->touchMoved(touchId, p);
     auto it = touches_.find(touchId);
     if (it == touches_.end())
         return;
@@ -157,6 +163,8 @@ void Engine::touchMoved(int touchId, Point p) {
 }
 
 void Engine::touchEnded(int touchId, Point p) {
+    if (inputObserver_)
+        inputObserver_->touchEnded(touchId, p);
     auto it = touches_.find(touchId);
     if (it == touches_.end())
         return;
@@ -248,6 +256,8 @@ static bool offerKey(std::vector<std::pair<int, KeyHandler>>& listeners, const K
 }
 
 void Engine::backDown() {
+    if (inputObserver_)
+        inputObserver_->backDown();
     if (!alerts_.empty())
         return; // the alert takes the key
     scenes_.hold();
@@ -261,6 +271,8 @@ void Engine::backDown() {
 }
 
 void Engine::backUp() {
+    if (inputObserver_)
+        inputObserver_->backUp();
     if (!alerts_.empty()) {
         dismissAlert();
         return;

@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/display/dev_overlay.h"
+#include "engine/input/input_observer.h"
 #include "engine/input/touch.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/services/services.h"
@@ -88,6 +89,9 @@ class Engine {
     // Frames.
     void frame();
     void runFrames(long n);
+
+    // Watches every input and frame from now on (null: none); not owned.
+    void setInputObserver(InputObserver* observer) { inputObserver_ = observer; }
 
     // Touch input, from the back end (content points).
     void touchBegan(int touchId, Point p);
@@ -173,6 +177,7 @@ class Engine {
     std::optional<WebPopup> webPopup_;
     std::vector<OpenRecord> opened_;
     bool quitRequested_ = false;
+    InputObserver* inputObserver_ = nullptr;
 };
 
 // The current engine.

@@ -4,7 +4,9 @@
 #include "engine/headless/headless_services.h"
 #include "engine/render/screenshot.h"
 #include "engine/services/file_json_store.h"
+#include "runner/script_recorder.h"
 #include "runner/script_runner.h"
+#include "runner/state.h"
 #include "shell/startup.h"
 
 #include <filesystem>
@@ -69,6 +71,7 @@ int runHeadlessGame(const HeadlessOptions& o) {
     eng::Engine& engine = *enginePtr;
     eng::HeadlessAudio& audioRef = *audio;
     engine.devOverlay().setOn(o.showZones);
+    engine.setInputObserver(o.recorder);
     game::registerScenes(engine.scenes());
     if (o.extraScenes)
         o.extraScenes(engine.scenes());
@@ -77,10 +80,13 @@ int runHeadlessGame(const HeadlessOptions& o) {
         return 0;
     ScriptRunner run(engine, audioRef, std::cout);
     const double scale = o.screenshotScale;
+    run.recorder = o.recorder;
     run.screenshot = [&engine, scale](const std::string& path) {
         return eng::writeScreenshot(engine, path, scale);
     };
     RunResult r = run.run(commands);
+    if (o.recorder)
+        o.recorder->finishWithState(gameState(engine));
     if (r.exitCode != 0)
         std::cerr << r.message << "\n";
     return r.exitCode;

@@ -15,12 +15,16 @@ class HeadlessAudio;
 
 namespace runner {
 
+class ScriptRecorder;
+
 struct HeadlessOptions {
     std::string dataDir;
     std::string platformName = "Desktop";
     std::optional<std::string> script; // a file, or "-" for standard input
     double screenshotScale = 1;
     bool showZones = false; // the developer overlay in screenshots from the start
+    // Records the run's input as a play script (not owned).
+    ScriptRecorder* recorder = nullptr;
     // Registers further scenes (test programs add their fixture scenes here).
     std::function<void(eng::SceneManager&)> extraScenes;
 };

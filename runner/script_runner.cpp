@@ -1,5 +1,6 @@
 #include "runner/script_runner.h"
 
+#include "runner/script_recorder.h"
 #include "runner/state.h"
 #include "shell/gamesettings.h"
 #include "shell/globals.h"
@@ -129,11 +130,15 @@ std::string ScriptRunner::step(const Command& c) {
             frames = 1;
         e_.runFrames(frames);
     } else if (c.name == "answer") {
+        if (recorder)
+            recorder->command(c);
         if (e_.alerts().empty())
             return "no alert is up";
         if (!e_.answerAlert(a[0]))
             return "the alert \"" + e_.alerts().back().title + "\" has no button " + a[0];
     } else if (c.name == "dismiss") {
+        if (recorder)
+            recorder->command(c);
         if (!e_.dismissAlert())
             return "no alert is up";
     } else if (c.name == "repeat") {
@@ -143,6 +148,8 @@ std::string ScriptRunner::step(const Command& c) {
     } else if (c.name == "goto") {
         if (!e_.scenes().knows(a[0]))
             throw ScriptError("there is no scene " + a[0]);
+        if (recorder)
+            recorder->command(c);
         if (int room = game::roomOfScene(a[0]))
             game::globals().levelInPlay = room;
         e_.scenes().gotoScene(a[0]);

@@ -12,6 +12,8 @@
 
 namespace runner {
 
+class ScriptRecorder;
+
 struct RunResult {
     int exitCode = 0; // 0 all held, 1 an expectation failed, 2 a command that cannot run
     std::string message;
@@ -32,6 +34,8 @@ class ScriptRunner {
 
     // Draws the current frame into a PNG; set by whoever can draw.
     std::function<bool(const std::string& path)> screenshot;
+    // Given the commands that are no engine input (answer, dismiss, goto) when recording.
+    ScriptRecorder* recorder = nullptr;
 
   private:
     std::string expect(const Command& c);

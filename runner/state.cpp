@@ -148,7 +148,7 @@ nlohmann::json globalsJson() {
     return j;
 }
 
-nlohmann::json dumpState(eng::Engine& e, const eng::HeadlessAudio& audio) {
+nlohmann::json gameState(eng::Engine& e) {
     nlohmann::json j;
     j["scene"] = e.scenes().currentName();
     j["time_ms"] = std::round(e.nowMs());
@@ -158,12 +158,7 @@ nlohmann::json dumpState(eng::Engine& e, const eng::HeadlessAudio& audio) {
                     {"sceneToReLoad", g["sceneToReLoad"]},
                     {"exitPicture", g["exitPicture"]},
                     {"flags", g["flags"]}};
-    j["music"] = audio.isPlaying(1) ? "playing" : "stopped";
-    int sounds = 0;
-    for (auto& p : audio.plays)
-        if (p.file.find("/touch.") != std::string::npos)
-            ++sounds;
-    j["sounds"] = sounds;
+    j["music"] = e.audio().isPlaying(1) ? "playing" : "stopped";
     nlohmann::json alerts = nlohmann::json::array();
     for (auto& a : e.alerts())
         alerts.push_back({{"title", a.title}, {"message", a.message}, {"buttons", a.buttons}});
@@ -182,7 +177,6 @@ nlohmann::json dumpState(eng::Engine& e, const eng::HeadlessAudio& audio) {
                            w->rect.ymax - w->rect.ymin}}};
     else
         j["webPopup"] = nullptr;
-    j["audioFiles"] = audio.files;
     nlohmann::json objects = nlohmann::json::array();
     for (auto& v : visibleObjects(e))
         objects.push_back(objectJson(v));
@@ -193,6 +187,17 @@ nlohmann::json dumpState(eng::Engine& e, const eng::HeadlessAudio& audio) {
         j["progress"] = {{"kept", true}};
     else
         j["progress"] = {{"kept", false}, {"reason", game::progressProblem()}};
+    return j;
+}
+
+nlohmann::json dumpState(eng::Engine& e, const eng::HeadlessAudio& audio) {
+    nlohmann::json j = gameState(e);
+    int sounds = 0;
+    for (auto& p : audio.plays)
+        if (p.file.find("/touch.") != std::string::npos)
+            ++sounds;
+    j["sounds"] = sounds;
+    j["audioFiles"] = audio.files;
     return j;
 }
 

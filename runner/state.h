@@ -27,6 +27,9 @@ std::string pictureName(const eng::Node& n);
 
 nlohmann::json objectJson(const VisibleObject& v);
 nlohmann::json globalsJson();
+// The `dump` object without what only the recording audio knows (sounds, audioFiles): the
+// state of a game on any back end.
+nlohmann::json gameState(eng::Engine& e);
 nlohmann::json dumpState(eng::Engine& e, const eng::HeadlessAudio& audio);
 
 } // namespace runner

@@ -10,6 +10,8 @@ int runDesktop(const DesktopOptions& options) {
         return 1;
     while (app.iterate())
         SDL_Delay(static_cast<Uint32>(app.msUntilNextFrame()));
+    if (options.onGameOver)
+        options.onGameOver();
     return 0;
 }
 

@@ -27,6 +27,8 @@ struct DesktopOptions {
     std::function<void()> startGame;
     // Opens links; empty: the system's opener (tests put a fake here).
     std::function<bool(const std::string& url)> openLink;
+    // Called once the game is over, while its engine is still current.
+    std::function<void()> onGameOver;
     // Called after each presented frame (tests).
     std::function<void(const DesktopFrame&)> onPresented;
 };

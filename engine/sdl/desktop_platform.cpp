@@ -11,8 +11,7 @@ namespace eng {
 
 bool DesktopPlatform::openWithSystem(const std::string& url) {
     if (!hasLinkHandler(schemeOf(url))) {
-        std::fprintf(stderr, "fiftyrooms: no program here takes %s links\n",
-                     schemeOf(url).c_str());
+        std::fprintf(stderr, "fiftyrooms: no program here takes %s links\n", schemeOf(url).c_str());
         return false;
     }
     // SDL_OpenURL hands the address to the system's opener as one argument, without a shell.

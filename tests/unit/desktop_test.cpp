@@ -12,6 +12,7 @@
 #include "engine/sdl/desktop.h"
 #include "engine/sdl/desktop_app.h"
 #include "engine/services/file_json_store.h"
+#include "runner/script_recorder.h"
 #include "shell/globals.h"
 #include "shell/startup.h"
 #include "tests/unit/menu_links.h"
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -559,4 +561,104 @@ TEST_F(DesktopTest, LinksNoProgramTakesPutTheirTextOnTheClipboard) {
         app.engine().answerAlert("OK");
     }
     unsetenv("SDL_VIDEODRIVER");
+}
+
+// A game in the window, played with the mouse and the keyboard through the X server, records
+// what the player did; the recording replayed headless reaches the same state.
+TEST_F(DesktopTest, ARecordedWindowGameReplaysHeadlessToTheSameState) {
+    const std::string program = std::string(FR_BINARY_DIR) + "/fiftyrooms";
+    const std::string windowData = root + "/window-data", replayData = root + "/replay-data";
+    const std::string recording = root + "/recorded.play";
+    std::filesystem::create_directories(windowData);
+    std::filesystem::create_directories(replayData);
+    std::fflush(nullptr);
+    pid_t game = fork();
+    if (game == 0) {
+        setenv("DISPLAY", display().c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 2);
+        execl(program.c_str(), program.c_str(), "--data-dir", windowData.c_str(), "--window-scale",
+              "1", "--record", recording.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::string id;
+    for (int tries = 0; tries < 50 && id.empty(); ++tries) {
+        auto [rc, out] = run({"xdotool", "search", "--name", "^Fifty Rooms$"}, display());
+        if (rc == 0 && !out.empty())
+            id = out.substr(0, out.find('\n'));
+        else
+            usleep(100000);
+    }
+    ASSERT_FALSE(id.empty()) << "no game window";
+    usleep(500000);
+    // Each input is waited for in the recording (written as it comes), so that none is lost
+    // to a window that is not ready yet.
+    auto inputsRecorded = [&] {
+        std::ifstream in(recording);
+        int n = 0;
+        for (std::string l; std::getline(in, l);)
+            n += l.rfind("touch ", 0) == 0 || l.rfind("release ", 0) == 0 || l == "back-up";
+        return n;
+    };
+    auto send = [&](const std::vector<std::string>& xdotool) {
+        const int before = inputsRecorded();
+        for (int tries = 0; tries < 10 && inputsRecorded() == before; ++tries) {
+            run(xdotool, display());
+            for (int waited = 0; waited < 1000 && inputsRecorded() == before; waited += 20)
+                usleep(20000);
+        }
+        ASSERT_GT(inputsRecorded(), before) << "the game did not see " << xdotool[1];
+        usleep(200000);
+    };
+    auto click = [&](int x, int y) {
+        send({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "click",
+              "1"});
+    };
+    click(160, 340); // Share, then the alert's "Later"
+    click(160, 331);
+    click(28, 392);  // sound off
+    click(160, 260); // the level select
+    // A fling up the grid: the scrolling view's momentum runs on the game's clock.
+    send({"xdotool",   "mousemove", "--window",  id,         "160", "420",     "mousedown", "1",
+          "sleep",     "0.05",      "mousemove", "--window", id,    "160",     "400",       "sleep",
+          "0.05",      "mousemove", "--window",  id,         "160", "370",     "sleep",     "0.05",
+          "mousemove", "--window",  id,          "160",      "330", "mouseup", "1"});
+    usleep(1500000);
+    send({"xdotool", "key", "Escape"}); // the back key: to the menu
+    click(160, 260);
+    click(35, 115); // room 51
+    for (auto [x, y] : {std::pair{50, 290}, {30, 390}, {150, 40}, {150, 40}, {80, 390}})
+        click(x, y);
+    kill(game, SIGTERM);
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    std::ifstream in(recording);
+    std::string script, line, endState;
+    while (std::getline(in, line)) {
+        if (line.rfind(runner::kEndStatePrefix, 0) == 0)
+            endState = line.substr(std::string(runner::kEndStatePrefix).size());
+        script += line + "\n";
+    }
+    ASSERT_FALSE(endState.empty()) << "the recording has no end state:\n" << script;
+    std::printf("%s", script.substr(0, script.find(runner::kEndStatePrefix)).c_str());
+    EXPECT_NE(script.find("\nmove "), std::string::npos) << "the drags were not recorded";
+    EXPECT_NE(script.find("\nback-up"), std::string::npos);
+    const std::string replay = root + "/replay.play";
+    std::ofstream(replay) << script << "dump\n";
+    auto [rc, out] = run({program, "--script", replay, "--data-dir", replayData}, display());
+    ASSERT_EQ(rc, 0) << out;
+    const auto dumped = nlohmann::json::parse(out.substr(out.rfind('{', out.rfind("\"alerts\""))));
+    const auto seen = nlohmann::json::parse(endState);
+    EXPECT_EQ(seen["scene"], "level51");
+    for (const char* field : {"scene", "time_ms", "settings", "globals", "alerts", "objects",
+                              "webPopup", "opened", "music", "quit"})
+        EXPECT_EQ(dumped[field], seen[field]) << field;
+    auto saved = [](const std::string& dir) {
+        return nlohmann::json::parse(std::ifstream(dir + "/settings.json"));
+    };
+    EXPECT_EQ(saved(replayData), saved(windowData));
 }

@@ -1,0 +1,112 @@
+#include "runner/script_recorder.h"
+
+#include "engine/anim/animator.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace runner {
+
+ScriptRecorder::ScriptRecorder(std::ostream& out) : out_(out) {}
+
+ScriptRecorder::~ScriptRecorder() {
+    finish();
+}
+
+// The shortest text that reads back as the same number: the replay touches the same point.
+std::string ScriptRecorder::number(double v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+void ScriptRecorder::flushWait() {
+    if (framesPending_ == 0)
+        return;
+    // `wait MS` runs round(MS * 30 / 1000) frames: this MS gives back the same count.
+    const long ms = std::lround(framesPending_ * 1000.0 / eng::kFramesPerSecond);
+    framesPending_ = 0;
+    out_ << "wait " << ms << "\n";
+}
+
+void ScriptRecorder::flushPress() {
+    if (!heldPress_)
+        return;
+    const eng::Point p = *heldPress_;
+    heldPress_.reset();
+    Command c;
+    c.name = "press";
+    c.args = {number(p.x), number(p.y)};
+    out_ << printCommand(c) << "\n";
+    out_.flush();
+}
+
+void ScriptRecorder::write(const Command& c) {
+    flushPress();
+    flushWait();
+    out_ << printCommand(c) << "\n";
+    out_.flush();
+}
+
+void ScriptRecorder::write(const Line& line) {
+    Command c;
+    c.name = line.name;
+    c.args = line.args;
+    write(c);
+}
+
+void ScriptRecorder::comment(const std::string& text) {
+    flushPress();
+    out_ << "# " << text << "\n";
+    out_.flush();
+}
+
+void ScriptRecorder::touchBegan(int touchId, eng::Point p) {
+    if (finger_ && *finger_ != touchId) {
+        if (!noted_)
+            comment("a second finger touched here; only the first is recorded");
+        noted_ = true;
+        return;
+    }
+    flushPress();
+    flushWait();
+    finger_ = touchId;
+    heldPress_ = p;
+}
+
+void ScriptRecorder::touchMoved(int touchId, eng::Point p) {
+    if (finger_ != touchId)
+        return;
+    write({"move", {number(p.x), number(p.y)}});
+}
+
+void ScriptRecorder::touchEnded(int touchId, eng::Point p) {
+    if (finger_ != touchId)
+        return;
+    finger_.reset();
+    if (heldPress_ && framesPending_ == 0 && heldPress_->x == p.x && heldPress_->y == p.y) {
+        heldPress_.reset();
+        write({"touch", {number(p.x), number(p.y)}});
+        return;
+    }
+    write({"release", {number(p.x), number(p.y)}});
+}
+
+void ScriptRecorder::finish() {
+    if (finished_)
+        return;
+    finished_ = true;
+    flushPress();
+    flushWait();
+    out_.flush();
+}
+
+void ScriptRecorder::finishWithState(const nlohmann::json& state) {
+    if (finished_)
+        return;
+    finish();
+    out_ << kEndStatePrefix << state.dump() << "\n";
+    out_.flush();
+}
+
+} // namespace runner
