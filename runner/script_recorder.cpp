@@ -29,20 +29,19 @@ void ScriptRecorder::flushWait() {
     out_ << "wait " << ms << "\n";
 }
 
-void ScriptRecorder::flushPress() {
-    if (!heldPress_)
+void ScriptRecorder::flushHeld() {
+    if (!held_)
         return;
-    const eng::Point p = *heldPress_;
-    heldPress_.reset();
     Command c;
-    c.name = "press";
-    c.args = {number(p.x), number(p.y)};
+    c.name = held_->name;
+    c.args = {number(held_->at.x), number(held_->at.y)};
+    held_.reset();
     out_ << printCommand(c) << "\n";
     out_.flush();
 }
 
 void ScriptRecorder::write(const Command& c) {
-    flushPress();
+    flushHeld();
     flushWait();
     out_ << printCommand(c) << "\n";
     out_.flush();
@@ -56,7 +55,7 @@ void ScriptRecorder::write(const Line& line) {
 }
 
 void ScriptRecorder::comment(const std::string& text) {
-    flushPress();
+    flushHeld();
     out_ << "# " << text << "\n";
     out_.flush();
 }
@@ -68,35 +67,38 @@ void ScriptRecorder::touchBegan(int touchId, eng::Point p) {
         noted_ = true;
         return;
     }
-    flushPress();
+    flushHeld();
     flushWait();
     finger_ = touchId;
-    heldPress_ = p;
+    held_ = Held{"press", p};
 }
 
 void ScriptRecorder::touchMoved(int touchId, eng::Point p) {
     if (finger_ != touchId)
         return;
-    write({"move", {number(p.x), number(p.y)}});
+    flushHeld();
+    flushWait();
+    held_ = Held{"move", p};
 }
 
+// `touch` is a press and release at one point at once; `release` moves to its point first,
+// so a move there just before it is the release's own.
 void ScriptRecorder::touchEnded(int touchId, eng::Point p) {
     if (finger_ != touchId)
         return;
     finger_.reset();
-    if (heldPress_ && framesPending_ == 0 && heldPress_->x == p.x && heldPress_->y == p.y) {
-        heldPress_.reset();
-        write({"touch", {number(p.x), number(p.y)}});
-        return;
-    }
-    write({"release", {number(p.x), number(p.y)}});
+    const bool same = held_ && framesPending_ == 0 && held_->at.x == p.x && held_->at.y == p.y;
+    const bool wholeTouch = same && held_->name == "press";
+    if (same)
+        held_.reset();
+    write({wholeTouch ? "touch" : "release", {number(p.x), number(p.y)}});
 }
 
 void ScriptRecorder::finish() {
     if (finished_)
         return;
     finished_ = true;
-    flushPress();
+    flushHeld();
     flushWait();
     out_.flush();
 }

@@ -45,14 +45,19 @@ class ScriptRecorder : public eng::InputObserver {
     void write(const Line& line);
     void write(const Command& c);
     void flushWait();
-    void flushPress();
+    void flushHeld();
     static std::string number(double v);
 
     std::ostream& out_;
     long framesPending_ = 0;
-    std::optional<int> finger_;           // the touch being recorded
-    std::optional<eng::Point> heldPress_; // a press not written yet: it may be a whole touch
-    bool noted_ = false;                  // a second finger has been noted
+    std::optional<int> finger_; // the touch being recorded
+    // A press or move not written yet: it may be part of a `touch` or a `release`.
+    struct Held {
+        std::string name;
+        eng::Point at;
+    };
+    std::optional<Held> held_;
+    bool noted_ = false; // a second finger has been noted
     bool finished_ = false;
 };
 
