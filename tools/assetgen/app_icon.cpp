@@ -24,11 +24,15 @@ void drawAppIcon(Canvas& c) {
     const Box frame{20, 14, 24, 40};
     c.rect(frame.inset(-2.5), wood.darker(0.35));
     c.rect(frame, kGlow);
-    c.polygon({{frame.x, frame.y}, {frame.x + 11, frame.y + 4}, {frame.x + 11, frame.bottom() - 2},
+    c.polygon({{frame.x, frame.y},
+               {frame.x + 11, frame.y + 4},
+               {frame.x + 11, frame.bottom() - 2},
                {frame.x, frame.bottom()}},
               kDoor);
-    c.polygon({{frame.x + 2, frame.y + 6}, {frame.x + 9, frame.y + 8.5},
-               {frame.x + 9, frame.bottom() - 6}, {frame.x + 2, frame.bottom() - 5}},
+    c.polygon({{frame.x + 2, frame.y + 6},
+               {frame.x + 9, frame.y + 8.5},
+               {frame.x + 9, frame.bottom() - 6},
+               {frame.x + 2, frame.bottom() - 5}},
               kDoor.lighter(0.15));
     c.circle(frame.x + 8.5, frame.cy() + 1, 1.6, gold);
     // Light on the floor before the door.
