@@ -8,14 +8,16 @@ include(GNUInstallDirs)
 install(TARGETS fiftyrooms RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/fiftyrooms/assets
         PATTERN "*.stamp" EXCLUDE)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/fiftyrooms.desktop
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/com.example.fiftyrooms.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
-        PATTERN "*.stamp" EXCLUDE)
+if(TARGET app_icons) # drawn with the pictures
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
+          PATTERN "*.stamp" EXCLUDE)
+endif()
 
-configure_file(${CMAKE_SOURCE_DIR}/packaging/fiftyrooms.metainfo.xml
-               ${CMAKE_BINARY_DIR}/packaging/fiftyrooms.metainfo.xml @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/fiftyrooms.metainfo.xml
+configure_file(${CMAKE_SOURCE_DIR}/packaging/com.example.fiftyrooms.metainfo.xml
+               ${CMAKE_BINARY_DIR}/packaging/com.example.fiftyrooms.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/com.example.fiftyrooms.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/fiftyrooms.6 ${CMAKE_BINARY_DIR}/packaging/fiftyrooms.6
                @ONLY)

@@ -9,7 +9,7 @@ packages=(
   xvfb xdotool x11-apps imagemagick libx11-dev
   sox ffmpeg optipng
   tesseract-ocr tesseract-ocr-eng
-  dpkg-dev xdg-utils
+  dpkg-dev xdg-utils desktop-file-utils appstream man-db
 )
 missing=()
 for p in "${packages[@]}"; do

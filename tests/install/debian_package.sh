@@ -20,8 +20,8 @@ want=(./usr/bin/fiftyrooms
       ./usr/share/fiftyrooms/assets/rooms/room51/room_51_a.jpg
       ./usr/share/fiftyrooms/assets/rooms/room100/
       ./usr/share/fiftyrooms/assets/audio/music.aac
-      ./usr/share/applications/fiftyrooms.desktop
-      ./usr/share/metainfo/fiftyrooms.metainfo.xml
+      ./usr/share/applications/com.example.fiftyrooms.desktop
+      ./usr/share/metainfo/com.example.fiftyrooms.metainfo.xml
       ./usr/share/man/man6/fiftyrooms.6)
 for size in 16 24 32 48 64 128 256 512; do
   want+=("./usr/share/icons/hicolor/${size}x${size}/apps/fiftyrooms.png")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the game into a fresh prefix and plays room 51 with the installed program, run
 # from an unrelated folder: it must find its pictures and sounds from where it is installed.
-# The prefix also holds the desktop entry, the icons, the metadata and the man page.
+# The prefix also holds the desktop entry, the icons, the metadata and the man page, each
+# valid for the tools that read them.
 # usage: installed_game.sh BUILD_DIR SCRIPT
 set -euo pipefail
 build=$1 script=$2
@@ -11,8 +12,8 @@ prefix="$work/prefix with space"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail=0
-for f in bin/fiftyrooms share/applications/fiftyrooms.desktop \
-         share/metainfo/fiftyrooms.metainfo.xml share/man/man6/fiftyrooms.6 \
+for f in bin/fiftyrooms share/applications/com.example.fiftyrooms.desktop \
+         share/metainfo/com.example.fiftyrooms.metainfo.xml share/man/man6/fiftyrooms.6 \
          share/fiftyrooms/assets/rooms/room51/room_51_a.jpg share/fiftyrooms/assets/audio/touch.aac; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; fail=1; }
 done
@@ -23,6 +24,11 @@ for size in 16 24 32 48 64 128 256 512; do
   dims=$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3*256+$4 "x" $7*256+$8}')
   [ "$dims" = "${size}x${size}" ] || { echo "the ${size}x${size} icon is $dims"; fail=1; }
 done
+# The desktop entry and the metadata as the desktop's own tools read them.
+desktop-file-validate "$prefix/share/applications/com.example.fiftyrooms.desktop" || fail=1
+appstreamcli validate --no-net "$prefix/share/metainfo/com.example.fiftyrooms.metainfo.xml" \
+  >"$work/appstream" 2>&1 || { cat "$work/appstream"; fail=1; }
+man --warnings -l "$prefix/share/man/man6/fiftyrooms.6" 2>&1 >/dev/null | grep . && fail=1
 [ -e "$prefix/share/fiftyrooms/assets/pictures.stamp" ] && { echo "build stamp installed"; fail=1; }
 
 mkdir "$work/elsewhere" "$work/data"
