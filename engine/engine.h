@@ -92,6 +92,11 @@ class Engine {
 
     // Watches every input and frame from now on (null: none); not owned.
     void setInputObserver(InputObserver* observer) { inputObserver_ = observer; }
+    // Tells the observer of input the back end handled itself (the mouse wheel).
+    void noteOtherInput(const char* what) {
+        if (inputObserver_)
+            inputObserver_->otherInput(what);
+    }
 
     // Touch input, from the back end (content points).
     void touchBegan(int touchId, Point p);

@@ -41,6 +41,7 @@ void ScriptRecorder::flushHeld() {
 }
 
 void ScriptRecorder::write(const Command& c) {
+    lastNote_.clear();
     flushHeld();
     flushWait();
     out_ << printCommand(c) << "\n";
@@ -54,8 +55,16 @@ void ScriptRecorder::write(const Line& line) {
     write(c);
 }
 
+void ScriptRecorder::otherInput(const char* what) {
+    const std::string note = std::string(what) + " here; a replay does not";
+    if (note != lastNote_)
+        comment(note);
+    lastNote_ = note;
+}
+
 void ScriptRecorder::comment(const std::string& text) {
     flushHeld();
+    flushWait();
     out_ << "# " << text << "\n";
     out_.flush();
 }

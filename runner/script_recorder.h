@@ -3,7 +3,8 @@
 // move, release, or touch when it begins and ends at once), the back key, and between them
 // `wait` for the frames that ran, so that each input lands on the same frame again. Touches on
 // an alert's buttons are touches like any other and replay as such. One finger is recorded
-// (the first down); a second finger at the same time is noted in a comment, not replayed.
+// (the first down); a second finger at the same time, and the mouse wheel, are noted in a
+// comment, not replayed.
 
 #include "engine/input/input_observer.h"
 #include "runner/script.h"
@@ -27,6 +28,9 @@ class ScriptRecorder : public eng::InputObserver {
     void touchEnded(int touchId, eng::Point p) override;
     void backDown() override { write({"back-down", {}}); }
     void backUp() override { write({"back-up", {}}); }
+    // Play scripts have no such input: a comment marks where the replay may part from the
+    // game (once for a run of them).
+    void otherInput(const char* what) override;
 
     // A command that is no input the engine sees (a script's answer, dismiss or goto).
     void command(const Command& c) { write(c); }
@@ -57,7 +61,8 @@ class ScriptRecorder : public eng::InputObserver {
         eng::Point at;
     };
     std::optional<Held> held_;
-    bool noted_ = false; // a second finger has been noted
+    bool noted_ = false;   // a second finger has been noted
+    std::string lastNote_; // the comment written last, while nothing came after it
     bool finished_ = false;
 };
 

@@ -15,6 +15,8 @@ class InputObserver {
     virtual void touchEnded(int touchId, Point p) = 0;
     virtual void backDown() = 0;
     virtual void backUp() = 0;
+    // Input that a back end handled without the engine's touches (the mouse wheel).
+    virtual void otherInput(const char* what) = 0;
 };
 
 } // namespace eng

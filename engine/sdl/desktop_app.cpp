@@ -191,8 +191,10 @@ void DesktopApp::handle(const SDL_Event& ev) {
         double dy = ev.wheel.preciseY;
         if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
             dy = -dy;
-        if (auto p = contentPoint(ev.wheel.mouseX, ev.wheel.mouseY))
+        if (auto p = contentPoint(ev.wheel.mouseX, ev.wheel.mouseY)) {
+            engine_->noteOtherInput("the mouse wheel scrolled");
             wheelScroll(*engine_, *p, -dy * kWheelPoints);
+        }
         break;
     }
     case SDL_FINGERDOWN:

@@ -105,6 +105,21 @@ TEST(ScriptRecorder, ASecondFingerIsNotedAndLeftOut) {
                          "release 10 10\n");
 }
 
+TEST(ScriptRecorder, InputNoScriptCanReplayIsNotedOnceAtItsPlace) {
+    std::ostringstream out;
+    runner::ScriptRecorder r(out);
+    r.otherInput("the mouse wheel scrolled");
+    r.frameRan();
+    r.otherInput("the mouse wheel scrolled");
+    r.touchBegan(1, {5, 6});
+    r.touchEnded(1, {5, 6});
+    r.otherInput("the mouse wheel scrolled");
+    r.finish();
+    EXPECT_EQ(out.str(), "# the mouse wheel scrolled here; a replay does not\n"
+                         "wait 33\ntouch 5 6\n"
+                         "# the mouse wheel scrolled here; a replay does not\n");
+}
+
 TEST(ScriptRecorder, ARecordedRunReplaysToTheSameState) {
     // Room 51 with its item, view changes, the back key and the drag of the level select.
     const std::string script = "touch 160 340\nwait 500\nanswer Later\ntouch 28 392\n"
