@@ -77,3 +77,16 @@ TEST(DesktopPlatform, OpensEachKindOfAddressThroughTheSystem) {
     desktop.requestQuit();
     EXPECT_TRUE(desktop.quitRequested());
 }
+
+TEST(DesktopPlatform, SaysWhenTheSystemCouldNotOpen) {
+    for (bool systemOpens : {true, false}) {
+        eng::DesktopPlatform desktop("Desktop",
+                                     [systemOpens](const std::string&) { return systemOpens; });
+        EXPECT_EQ(desktop.openMail("s", "b"), systemOpens);
+        EXPECT_EQ(desktop.openSms("b"), systemOpens);
+        EXPECT_EQ(desktop.openRating("123456789", "com.example.game"), systemOpens);
+        EXPECT_EQ(desktop.openStorePage("123456789", "com.example.game"), systemOpens);
+        EXPECT_EQ(desktop.openBrowser("https://guide.example/"), systemOpens);
+        EXPECT_FALSE(desktop.openBrowser("file:///etc/passwd")) << "not a web address";
+    }
+}
