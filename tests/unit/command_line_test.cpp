@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -42,6 +43,13 @@ TEST(CommandLine, BadOnesAreUsageErrorsAndHelpIsNot) {
         {{"--window-scale", "nan"}, 2, "from 0.25 to 8"},
         {{"--window-scale", "2x"}, 2, "from 0.25 to 8"},
         {{"--version-of-nothing"}, 2, "unknown option --version-of-nothing"},
+        {{"--version"}, 0, "fiftyrooms " FR_TEST_VERSION "\n"},
+        {{"--record"}, 2, "--record needs a value (FILE)"},
+        {{"--record", "--headless"}, 2, "--record needs a value (FILE), not the option"},
+        {{"--record", "", "--headless"}, 2, "--record needs a file"},
+        {{"--record", dir + "/no/such/folder/rec.play", "--headless", "--data-dir", dir},
+         2,
+         "cannot write " + dir + "/no/such/folder/rec.play"},
         {{"--platform", "windows"}, 2, "android, ios or desktop"},
         {{"--data-dir", dir, "--script", dir + "/folder"}, 2, "is not a readable file"},
         {{"--data-dir", dir, "--script", dir + "/missing.play"}, 2, "is not a readable file"},
@@ -104,3 +112,39 @@ TEST(ScriptLines, BadOnesAreScriptErrorsNamingTheLine) {
 }
 
 } // namespace
+
+// --record writes the input of the run as a play script headed by how to replay it; the
+// recording replays, and records the same input again.
+TEST(CommandLine, RecordWritesAPlayScriptThatReplays) {
+    const std::string dir = testing_support::tempDir();
+    std::ofstream(dir + "/play.play") << "touch 160 260\nwait 100\nback\n";
+    auto r = runGame({"--record", dir + "/rec.play", "--script", dir + "/play.play", "--data-dir",
+                      dir + "/first"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        std::string text, line;
+        while (std::getline(in, line))
+            text += line + "\n";
+        return text;
+    };
+    const std::string recorded = read(dir + "/rec.play");
+    EXPECT_NE(recorded.find("\n# Replay: fiftyrooms --script THIS_FILE --data-dir DIR\n"),
+              std::string::npos)
+        << recorded;
+    EXPECT_NE(recorded.find("\ntouch 160 260\nwait 100\nback-down\nback-up\n"), std::string::npos)
+        << recorded;
+    r = runGame({"--script", dir + "/rec.play", "--data-dir", dir + "/again", "--record",
+                 dir + "/rec2.play"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto input = [](const std::string& text) { // the lines that are no comment
+        std::string kept;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("#", 0) != 0)
+                kept += line + "\n";
+        return kept;
+    };
+    EXPECT_EQ(input(read(dir + "/rec2.play")), input(recorded));
+    std::filesystem::remove_all(dir);
+}
