@@ -66,7 +66,8 @@ const Case kCases[] = {
     {"touch 240 200\nexpect opened mail\nexpect opened mail",
      "line 4: expect opened mail: last opened: none"},
     {"expect selected widget false\ntouch 30 390\nexpect selected widget true", ""},
-    {"expect selected widget true", "line 2: expect selected widget true: the item is not selected"},
+    {"expect selected widget true",
+     "line 2: expect selected widget true: the item is not selected"},
     {"touch 30 390\nexpect selected widget false",
      "line 3: expect selected widget false: the item is selected"},
     {"expect selected gadget false", "line 2: expect selected gadget false: no item named gadget"},
@@ -108,7 +109,8 @@ const Case kCases[] = {
     {"expect look at:5,5 x 5", "line 2: expect look at:5,5 x 5: no object at:5,5 is visible"},
     // input commands that can fail name their line the same way
     {"answer One", "line 2: answer One: no alert is up"},
-    {"touch 240 100\nanswer Three", "line 3: answer Three: the alert \"Lab Alert\" has no button Three"},
+    {"touch 240 100\nanswer Three",
+     "line 3: answer Three: the alert \"Lab Alert\" has no button Three"},
     {"dismiss", "line 2: dismiss: no alert is up"},
 };
 
