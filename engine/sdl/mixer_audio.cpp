@@ -146,6 +146,11 @@ Mix_Chunk* MixerAudio::chunk(int sound) const {
     return chunks_[static_cast<std::size_t>(sound - 1)];
 }
 
+bool MixerAudio::playWaiting(int channel) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return waiting_.count(channel) != 0;
+}
+
 void MixerAudio::reserveChannels(int count) {
     if (!open_ || count <= 0)
         return;
