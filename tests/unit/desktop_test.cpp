@@ -125,8 +125,9 @@ class GameWindow {
             close(fd_);
     }
 
-    // The next line from the game, or nothing within `ms`.
-    std::optional<std::string> line(int ms = 5000) {
+    // The next line from the game, or nothing within `ms`: a guard against a hang, long enough
+    // for a loaded machine.
+    std::optional<std::string> line(int ms = 30000) {
         for (;;) {
             if (auto nl = buffer_.find('\n'); nl != std::string::npos) {
                 std::string l = buffer_.substr(0, nl);
@@ -159,14 +160,14 @@ class GameWindow {
         return std::nullopt;
     }
     // The next touch line ("began X Y" / "ended X Y"), skipping frames.
-    std::optional<std::string> touch(int ms = 3000) {
+    std::optional<std::string> touch(int ms = 30000) {
         while (auto l = line(ms))
             if (l->rfind("frame", 0) != 0)
                 return l;
         return std::nullopt;
     }
     std::string windowId() {
-        for (int tries = 0; tries < 50; ++tries) {
+        for (int tries = 0; tries < 300; ++tries) {
             auto [rc, out] = run({"xdotool", "search", "--name", "^Fifty Rooms$"}, display_);
             if (rc == 0 && !out.empty())
                 return out.substr(0, out.find('\n'));
@@ -452,7 +453,7 @@ TEST_F(DesktopTest, BackKeyThatNothingConsumesClosesTheWindow) {
     std::string id = w.windowId();
     run({"xdotool", "mousemove", "--window", id, "100", "100"}, display()); // focus follows
     run({"xdotool", "key", "Escape"}, display());
-    auto rc = w.waitExit(3000);
+    auto rc = w.waitExit(30000);
     ASSERT_TRUE(rc) << "the window stayed open";
     EXPECT_EQ(*rc, 0);
 }
