@@ -43,10 +43,16 @@ constexpr double kSlack = 2.5 * 1024 / 44100.0;
 class MixerTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        oldRoot_ = eng::assetRoot();
+        eng::setAssetRoot(FR_SOURCE_DIR);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     }
-    void TearDown() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+    void TearDown() override {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        eng::setAssetRoot(oldRoot_);
+    }
+    std::string oldRoot_;
 };
 
 } // namespace
@@ -105,8 +111,6 @@ TEST_F(MixerTest, EveryFileLoadsAsNonSilentSoundOfItsLength) {
 }
 
 TEST_F(MixerTest, BothPairsPlayOnTheGamesChannels) {
-    const std::string oldRoot = eng::assetRoot();
-    eng::setAssetRoot(FR_SOURCE_DIR);
     for (const char* ext : {".ogg", ".aac"}) {
         eng::MixerAudio audio;
         ASSERT_TRUE(audio.deviceOpen());
@@ -127,7 +131,6 @@ TEST_F(MixerTest, BothPairsPlayOnTheGamesChannels) {
         // Channel 1 is reserved: a free-channel play does not land on it.
         EXPECT_GE(Mix_PlayChannel(-1, audio.chunk(touch), 0), 2);
     }
-    eng::setAssetRoot(oldRoot);
 }
 
 namespace {
@@ -147,8 +150,6 @@ int musicCaughtBeingRead(eng::MixerAudio& audio, const std::string& ext) {
 } // namespace
 
 TEST_F(MixerTest, APlayAskedForWhileItsSoundIsReadStartsOnceItIsRead) {
-    const std::string oldRoot = eng::assetRoot();
-    eng::setAssetRoot(FR_SOURCE_DIR);
     for (const char* ext : {".ogg", ".aac"}) {
         eng::MixerAudio audio;
         ASSERT_TRUE(audio.deviceOpen());
@@ -172,5 +173,4 @@ TEST_F(MixerTest, APlayAskedForWhileItsSoundIsReadStartsOnceItIsRead) {
         audio.chunk(again);
         EXPECT_EQ(Mix_Playing(0), 0) << ext << ": a stopped play started once its sound was read";
     }
-    eng::setAssetRoot(oldRoot);
 }
