@@ -6,8 +6,8 @@
 //   start-up     process start up to the first main-menu frame (child processes)
 //   memory       peak resident memory over a walk of every room (a child process)
 //   walk         the same walk headless with drawing off
-// Every figure is printed with its floor, their ratio and the target; the program fails only
-// when it cannot measure, never on a timing.
+// Every figure is printed with its floor, their ratio and the target; the program fails (exit
+// 1) when the game cannot be walked as its walkthroughs say, never on a timing.
 
 #include "bench/children.h"
 #include "bench/config.h"
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
         plans.rooms = two;
     }
     for (auto& p : plans.problems)
-        warn("walkthrough does not hold headless: " + p);
+        walkFailed("walkthrough does not hold headless: " + p);
     for (int room : plans.rooms)
         if (!plans.walks.count(room))
             warn(roomName(room) + " has no walkthrough: only its entry is measured");
@@ -226,5 +226,5 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::remove_all(cfg.workDir, ec);
     fs::remove_all(cfg.memDir, ec);
-    return 0;
+    return walkFailures() ? 1 : 0;
 }

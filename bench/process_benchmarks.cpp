@@ -108,6 +108,7 @@ void memory(benchmark::State& st, const Config& cfg, const RoomPlans& plans, int
         st.SetIterationTime((nowMs() - t0) / 1000);
         j = nlohmann::json::parse(r.out, nullptr, false);
         if (r.exitCode != 0 || j.is_discarded()) {
+            walkFailed("the memory walk " + scaleName(scale) + " did not finish");
             st.SkipWithError("the memory walk did not finish");
             return;
         }
@@ -116,8 +117,8 @@ void memory(benchmark::State& st, const Config& cfg, const RoomPlans& plans, int
     st.counters["peak_MB"] = mb;
     st.counters["cache_MB"] = j["cacheBytesMax"].get<double>() / (1 << 20);
     if (j["failures"].get<int>() > 0)
-        warn("memory walk " + scaleName(scale) + ": " + std::to_string(j["failures"].get<int>()) +
-             " expectations did not hold");
+        walkFailed("memory walk " + scaleName(scale) + ": " +
+                   std::to_string(j["failures"].get<int>()) + " expectations did not hold");
     Figure f;
     f.what = "peak memory, walk of " + std::to_string(j["rooms"].get<int>()) + " rooms " +
              scaleName(scale);

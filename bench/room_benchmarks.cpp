@@ -79,6 +79,7 @@ void roomEntry(benchmark::State& st, const Config& cfg, const EntryPlan& plan, i
         steps.push_back(stepped - t0);
         made = double(frame.renderer().cache().stats().texturesMade - madeBefore);
         if (s.scene() != sceneOf(plan.room)) {
+            walkFailed("entry of " + sceneOf(plan.room) + " led to " + s.scene());
             st.SkipWithError(("the entry led to " + s.scene()).c_str());
             break;
         }
@@ -192,7 +193,7 @@ void worstTouch(benchmark::State& st, const Config& cfg, const RoomWalk& walk, i
     if (cfg.touchLog)
         std::cout << log.str();
     if (!offTrack.empty())
-        warn("worst touch: " + offTrack);
+        walkFailed("worst touch: " + offTrack);
     Figure f;
     f.what = "worst touch " + std::to_string(walk.room) + " " + scaleName(scale);
     f.value = median(worsts);

@@ -11,6 +11,7 @@ struct Table {
     std::vector<std::string> order;
     std::map<std::string, Figure> figures;
     std::vector<std::string> warnings;
+    std::vector<std::string> walkFailures;
 };
 Table& table() {
     static Table t;
@@ -42,6 +43,16 @@ void warn(const std::string& message) {
     auto& w = table().warnings;
     if (std::find(w.begin(), w.end(), message) == w.end())
         w.push_back(message);
+}
+
+void walkFailed(const std::string& message) {
+    auto& w = table().walkFailures;
+    if (std::find(w.begin(), w.end(), message) == w.end())
+        w.push_back(message);
+}
+
+int walkFailures() {
+    return static_cast<int>(table().walkFailures.size());
 }
 
 double median(std::vector<double> v) {
@@ -79,6 +90,8 @@ int printSummary(std::ostream& out) {
     }
     for (auto& w : t.warnings)
         out << "warning: " << w << "\n";
+    for (auto& w : t.walkFailures)
+        out << "error: the game cannot be walked: " << w << "\n";
     out << (failing ? std::to_string(failing) + " target(s) do not hold" : "every target holds")
         << "\n";
     return failing;

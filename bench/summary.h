@@ -25,6 +25,10 @@ struct Figure {
 // (a benchmark may be run more than once while its iteration count is settled).
 void record(const std::string& key, Figure f);
 void warn(const std::string& message);
+// The game could not be walked as its walkthroughs say (an expectation that did not hold, a
+// malformed walkthrough): printed with the figures, and the run fails. Timings never fail it.
+void walkFailed(const std::string& message);
+int walkFailures();
 
 // Prints every figure recorded, in the order first recorded, then the warnings; returns
 // the number of figures whose target does not hold.

@@ -72,7 +72,7 @@ void headlessWalk(benchmark::State& st, const Config& cfg, const RoomPlans& plan
     st.counters["events_per_s"] = ms > 0 ? events / (ms / 1000) : 0;
     st.counters["on_disk_ms"] = median(diskTimes);
     for (auto& f : failures)
-        warn("headless walk, an expectation that does not hold after the rooms before: " + f);
+        walkFailed("headless walk, an expectation that does not hold after the rooms before: " + f);
     Figure f;
     f.what = "headless walk of " + std::to_string(walks.size()) + " rooms";
     f.value = ms;

@@ -189,11 +189,8 @@ void Engine::touchEnded(int touchId, Point p) {
         if (isTap && f->hasTapHandlers())
             tapReceivers.push_back(f);
     } else {
+        // Following is for moves alone: the end goes to what is under the finger.
         endReceivers = receiversAt(p, false);
-        for (auto& fr : t.followers)
-            if (NodePtr f2 = fr.lock())
-                if (std::find(endReceivers.begin(), endReceivers.end(), f2) == endReceivers.end())
-                    endReceivers.push_back(f2);
         if (isTap)
             tapReceivers = receiversAt(p, true);
     }

@@ -26,6 +26,14 @@ int mixerChannel(int channel) {
     return channel >= 1 ? channel - 1 : -1;
 }
 
+// The mixer's loading is not safe on two threads at once (its decoders are set up on first
+// use): sounds read on different workers take turns in it. Our own AAC decoding does not.
+Mix_Chunk* mixerLoad(SDL_RWops* source) {
+    static std::mutex loading;
+    std::lock_guard<std::mutex> lock(loading);
+    return Mix_LoadWAV_RW(source, 1);
+}
+
 } // namespace
 
 Mix_Chunk* loadSoundChunk(const std::string& path) {
@@ -45,13 +53,12 @@ Mix_Chunk* loadSoundChunk(const std::string& path) {
         }
         std::vector<std::uint8_t> wav = wavFile(*pcm);
         // The mixer converts the data into a chunk of its own; the buffer may go afterwards.
-        Mix_Chunk* c =
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        Mix_Chunk* c = mixerLoad(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())));
         if (!c)
             std::fprintf(stderr, "fiftyrooms: cannot load %s: %s\n", path.c_str(), Mix_GetError());
         return c;
     }
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* c = mixerLoad(SDL_RWFromFile(path.c_str(), "rb"));
     if (!c)
         std::fprintf(stderr, "fiftyrooms: cannot load %s: %s\n", path.c_str(), Mix_GetError());
     return c;
@@ -144,6 +151,11 @@ Mix_Chunk* MixerAudio::chunk(int sound) const {
         reading.wait();
     std::lock_guard<std::mutex> lock(mutex_);
     return chunks_[static_cast<std::size_t>(sound - 1)];
+}
+
+bool MixerAudio::playWaiting(int channel) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return waiting_.count(channel) != 0;
 }
 
 void MixerAudio::reserveChannels(int count) {

@@ -42,6 +42,8 @@ class MixerAudio : public AudioService {
     // The mixer's chunk of a loaded sound (null without a device or when it failed to load);
     // waits for it to be read.
     Mix_Chunk* chunk(int sound) const;
+    // A play on the channel waits for its sound to be read (it starts once the sound is).
+    bool playWaiting(int channel) const;
 
   private:
     struct WaitingPlay {

@@ -1,5 +1,6 @@
 // The game's four sound files decode to real, non-silent sound of the expected length, and
-// the mixer service loads and plays both pairs.
+// the mixer service loads and plays both pairs, also when a play is asked for while its sound
+// is still being read. Only the mixer's state is asked, never how much time went by.
 
 #include "engine/assets.h"
 #include "engine/sdl/aac_decoder.h"
@@ -42,10 +43,16 @@ constexpr double kSlack = 2.5 * 1024 / 44100.0;
 class MixerTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        oldRoot_ = eng::assetRoot();
+        eng::setAssetRoot(FR_SOURCE_DIR);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     }
-    void TearDown() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+    void TearDown() override {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        eng::setAssetRoot(oldRoot_);
+    }
+    std::string oldRoot_;
 };
 
 } // namespace
@@ -104,8 +111,6 @@ TEST_F(MixerTest, EveryFileLoadsAsNonSilentSoundOfItsLength) {
 }
 
 TEST_F(MixerTest, BothPairsPlayOnTheGamesChannels) {
-    const std::string oldRoot = eng::assetRoot();
-    eng::setAssetRoot(FR_SOURCE_DIR);
     for (const char* ext : {".ogg", ".aac"}) {
         eng::MixerAudio audio;
         ASSERT_TRUE(audio.deviceOpen());
@@ -119,11 +124,53 @@ TEST_F(MixerTest, BothPairsPlayOnTheGamesChannels) {
         audio.play(1, music, -1);
         audio.play(2, touch, 0);
         EXPECT_TRUE(audio.isPlaying(1)) << ext;
-        EXPECT_TRUE(audio.isPlaying(2)) << ext;
+        EXPECT_EQ(Mix_GetChunk(0), audio.chunk(music)) << ext;
+        EXPECT_EQ(Mix_GetChunk(1), audio.chunk(touch)) << ext; // played, perhaps over by now
         audio.stop(1);
         EXPECT_FALSE(audio.isPlaying(1)) << ext;
         // Channel 1 is reserved: a free-channel play does not land on it.
         EXPECT_GE(Mix_PlayChannel(-1, audio.chunk(touch), 0), 2);
     }
-    eng::setAssetRoot(oldRoot);
+}
+
+namespace {
+
+// Loads the music and plays it on channel 1 at once, until a play catches its sound still
+// being read (decoding the music takes far longer than asking for a play); 0 if none did.
+int musicCaughtBeingRead(eng::MixerAudio& audio, const std::string& ext) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        int music = audio.load("assets/audio/music" + ext);
+        audio.play(1, music, -1);
+        if (audio.playWaiting(1))
+            return music;
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST_F(MixerTest, APlayAskedForWhileItsSoundIsReadStartsOnceItIsRead) {
+    for (const char* ext : {".ogg", ".aac"}) {
+        eng::MixerAudio audio;
+        ASSERT_TRUE(audio.deviceOpen());
+        audio.reserveChannels(2);
+        const int music = musicCaughtBeingRead(audio, ext);
+        ASSERT_NE(music, 0) << ext << ": every sound was read before its play";
+        EXPECT_TRUE(audio.isPlaying(1)) << ext << ": a waiting play counts as playing";
+        Mix_Chunk* read = audio.chunk(music); // waits for the read
+        ASSERT_NE(read, nullptr) << ext;
+        EXPECT_FALSE(audio.playWaiting(1)) << ext;
+        EXPECT_EQ(Mix_GetChunk(0), read) << ext << ": the play did not start with its sound";
+        EXPECT_NE(Mix_Playing(0), 0) << ext; // it loops
+        EXPECT_TRUE(audio.isPlaying(1)) << ext;
+
+        // A stop while the sound is read cancels the play for good.
+        audio.stop(1);
+        const int again = musicCaughtBeingRead(audio, ext);
+        ASSERT_NE(again, 0) << ext;
+        audio.stop(1);
+        EXPECT_FALSE(audio.isPlaying(1)) << ext;
+        audio.chunk(again);
+        EXPECT_EQ(Mix_Playing(0), 0) << ext << ": a stopped play started once its sound was read";
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/display/scroll_view.h"
 #include "engine/sdl/desktop_app.h"
+#include "tests/unit/engine_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ class DesktopEvents : public ::testing::Test {
     void SetUp() override {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        dataDir = std::filesystem::temp_directory_path() / "fr-desktop-events";
+        dataDir = testing_support::tempDir(); // its own: parallel test processes each remove theirs
         eng::DesktopOptions o;
         o.dataDir = dataDir.string();
         o.platformName = "Desktop";

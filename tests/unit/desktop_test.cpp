@@ -146,8 +146,9 @@ class GameWindow {
             close(fd_);
     }
 
-    // The next line from the game, or nothing within `ms`.
-    std::optional<std::string> line(int ms = 5000) {
+    // The next line from the game, or nothing within `ms`: a guard against a hang, long enough
+    // for a loaded machine.
+    std::optional<std::string> line(int ms = 30000) {
         for (;;) {
             if (auto nl = buffer_.find('\n'); nl != std::string::npos) {
                 std::string l = buffer_.substr(0, nl);
@@ -181,14 +182,14 @@ class GameWindow {
         return std::nullopt;
     }
     // The next touch line ("began X Y" / "ended X Y"), skipping frames.
-    std::optional<std::string> touch(int ms = 3000) {
+    std::optional<std::string> touch(int ms = 30000) {
         while (auto l = line(ms))
             if (l->rfind("frame", 0) != 0)
                 return l;
         return std::nullopt;
     }
     std::string windowId() {
-        for (int tries = 0; tries < 50; ++tries) {
+        for (int tries = 0; tries < 300; ++tries) {
             auto [rc, out] = run({"xdotool", "search", "--name", "^Fifty Rooms$"}, display_);
             if (rc == 0 && !out.empty())
                 return out.substr(0, out.find('\n'));
@@ -350,50 +351,49 @@ class DesktopTest : public ::testing::Test {
     std::string root, oldRoot;
 };
 
-// Clicks at window positions and checks the content points the game received.
+// A click at a window pixel and the content point it lands on, worked out by hand: the content
+// is scaled by the largest factor that fits and centred, bars taking the rest.
+struct Click {
+    int px, py;
+    double x, y;
+};
+
+void click(const std::string& display, const std::string& id, int px, int py) {
+    run({"xdotool", "mousemove", "--window", id, std::to_string(px), std::to_string(py), "click",
+         "1"},
+        display);
+}
+
+// Clicks at window pixels and checks the content points the game received.
 void expectClicksMapped(GameWindow& w, const std::string& display, const std::string& id,
-                        const Frame& f) {
-    const eng::Viewport v = eng::fittedViewport(f.pixW, f.pixH);
-    const int left = v.contentLeft(), top = v.contentTop();
-    const int right = left + v.contentWidth() - 1, bottom = top + v.contentHeight() - 1;
-    const int spots[][2] = {{left, top},
-                            {right, bottom},
-                            {(left + right) / 2, top + 7},
-                            {left + 3, (top + bottom) / 2}};
-    for (auto& s : spots) {
-        run({"xdotool", "mousemove", "--window", id, std::to_string(s[0]), std::to_string(s[1]),
-             "click", "1"},
-            display);
-        const eng::Point want = eng::windowToContent(v, s[0], s[1], f.winW, f.winH);
+                        const std::vector<Click>& clicks) {
+    for (const Click& c : clicks) {
+        click(display, id, c.px, c.py);
         for (const char* phase : {"began", "ended"}) {
             auto l = w.touch();
-            ASSERT_TRUE(l) << "no touch for a click at " << s[0] << "," << s[1];
+            ASSERT_TRUE(l) << "no touch for a click at " << c.px << "," << c.py;
             char got[16];
             double x = 0, y = 0;
             ASSERT_EQ(std::sscanf(l->c_str(), "%15s %lf %lf", got, &x, &y), 3) << *l;
             EXPECT_STREQ(got, phase);
-            EXPECT_NEAR(x, want.x, 1e-3) << "click at " << s[0] << "," << s[1] << " scale "
-                                         << v.scale << " window " << f.winW << "x" << f.winH;
-            EXPECT_NEAR(y, want.y, 1e-3) << "click at " << s[0] << "," << s[1];
+            EXPECT_NEAR(x, c.x, 1e-3) << "click at " << c.px << "," << c.py;
+            EXPECT_NEAR(y, c.y, 1e-3) << "click at " << c.px << "," << c.py;
         }
     }
-    // A click on a bar is not a touch: the next touch seen is the next click inside.
-    if (left > 0 || top > 0) {
-        const int barX = left > 0 ? left / 2 : f.winW / 2, barY = top > 0 ? top / 2 : f.winH / 2;
-        run({"xdotool", "mousemove", "--window", id, std::to_string(barX), std::to_string(barY),
-             "click", "1"},
-            display);
-        run({"xdotool", "mousemove", "--window", id, std::to_string(left + 10),
-             std::to_string(top + 10), "click", "1"},
-            display);
-        auto l = w.touch();
-        ASSERT_TRUE(l);
-        const eng::Point inside = eng::windowToContent(v, left + 10, top + 10, f.winW, f.winH);
-        char expected[64];
-        std::snprintf(expected, sizeof expected, "began %.4f %.4f", inside.x, inside.y);
-        EXPECT_EQ(*l, expected) << "a click on the bar reached the game";
-        w.touch();
-    }
+}
+
+// A click on a bar is not a touch: the next touch seen is that of the click inside after it.
+void expectBarIgnored(GameWindow& w, const std::string& display, const std::string& id, int barX,
+                      int barY, const Click& inside) {
+    click(display, id, barX, barY);
+    click(display, id, inside.px, inside.py);
+    auto l = w.touch();
+    ASSERT_TRUE(l);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "began %.4f %.4f", inside.x, inside.y);
+    EXPECT_EQ(*l, expected) << "a click on the bar at " << barX << "," << barY
+                            << " reached the game";
+    w.touch();
 }
 
 } // namespace
@@ -406,23 +406,70 @@ TEST_F(DesktopTest, WindowShowsWhatTheHeadlessScreenshotShows) {
 }
 
 TEST_F(DesktopTest, ClicksReachTheirContentPointsAtEveryScaleAndWithBars) {
-    for (double scale : {1.0, 1.5, 2.0}) {
-        GameWindow w(display(), scale, "software", root);
+    struct Window {
+        double scale;
+        int w, h;
+        std::vector<Click> clicks; // the corners, near the top edge, near the left edge
+    };
+    const Window windows[] = {
+        {1, 320, 480, {{0, 0, 0, 0}, {319, 479, 319, 479}, {159, 7, 159, 7}, {3, 239, 3, 239}}},
+        {1.5,
+         480,
+         720,
+         {{0, 0, 0, 0},
+          {479, 719, 319.3333, 479.3333},
+          {239, 7, 159.3333, 4.6667},
+          {3, 359, 2, 239.3333}}},
+        {2,
+         640,
+         960,
+         {{0, 0, 0, 0}, {639, 959, 319.5, 479.5}, {319, 7, 159.5, 3.5}, {3, 479, 1.5, 239.5}}},
+    };
+    for (const Window& win : windows) {
+        GameWindow w(display(), win.scale, "software", root);
         auto f = w.frame();
         ASSERT_TRUE(f);
-        EXPECT_EQ(f->winW, static_cast<int>(320 * scale));
-        EXPECT_EQ(f->winH, static_cast<int>(480 * scale));
+        EXPECT_EQ(f->winW, win.w);
+        EXPECT_EQ(f->winH, win.h);
         std::string id = w.windowId();
         ASSERT_FALSE(id.empty());
-        expectClicksMapped(w, display(), id, *f);
-        if (scale != 1.5)
+        expectClicksMapped(w, display(), id, win.clicks);
+        if (win.scale != 1.5)
             continue;
-        // Bars left and right, then above and below.
-        for (auto [ww, wh] : {std::pair{600, 720}, std::pair{480, 900}}) {
-            run({"xdotool", "windowsize", id, std::to_string(ww), std::to_string(wh)}, display());
-            auto g = w.frame(w.last().n, ww, wh);
-            ASSERT_TRUE(g) << "the window did not take the size " << ww << "x" << wh;
-            expectClicksMapped(w, display(), id, *g);
+        // Resized at scale 1.5: bars left and right (content from x 60), then above and below
+        // (content from y 90).
+        struct Barred {
+            int w, h;
+            std::vector<Click> clicks;
+            int barX, barY;
+            Click inside;
+        };
+        const Barred barred[] = {
+            {600,
+             720,
+             {{60, 0, 0, 0},
+              {539, 719, 319.3333, 479.3333},
+              {299, 7, 159.3333, 4.6667},
+              {63, 359, 2, 239.3333}},
+             30,
+             360,
+             {70, 10, 6.6667, 6.6667}},
+            {480,
+             900,
+             {{0, 90, 0, 0},
+              {479, 809, 319.3333, 479.3333},
+              {239, 97, 159.3333, 4.6667},
+              {3, 449, 2, 239.3333}},
+             240,
+             45,
+             {10, 100, 6.6667, 6.6667}},
+        };
+        for (const Barred& b : barred) {
+            run({"xdotool", "windowsize", id, std::to_string(b.w), std::to_string(b.h)}, display());
+            auto g = w.frame(w.last().n, b.w, b.h);
+            ASSERT_TRUE(g) << "the window did not take the size " << b.w << "x" << b.h;
+            expectClicksMapped(w, display(), id, b.clicks);
+            expectBarIgnored(w, display(), id, b.barX, b.barY, b.inside);
         }
     }
 }
@@ -455,7 +502,7 @@ TEST_F(DesktopTest, BackKeyThatNothingConsumesClosesTheWindow) {
     std::string id = w.windowId();
     run({"xdotool", "mousemove", "--window", id, "100", "100"}, display()); // focus follows
     run({"xdotool", "key", "Escape"}, display());
-    auto rc = w.waitExit(3000);
+    auto rc = w.waitExit(30000);
     ASSERT_TRUE(rc) << "the window stayed open";
     EXPECT_EQ(*rc, 0);
 }

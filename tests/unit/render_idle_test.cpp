@@ -118,7 +118,8 @@ TEST_F(IdleRenderTest, MakingAheadLeavesAnEighthOfTheBudgetAndKeepsWhatTheTreeHo
     const auto& st = renderer_->cache().stats();
     EXPECT_EQ(st.liveTextures, 3u);
     EXPECT_EQ(st.texturesFreed, 0u) << "nothing the tree holds is released for another";
-    EXPECT_FALSE(prefetch(*tree, false) && st.liveTextures != 3u);
+    EXPECT_TRUE(prefetch(*tree, false)) << "what the budget leaves out is still to make";
+    EXPECT_EQ(st.liveTextures, 3u) << "without time, nothing more is made";
 }
 
 TEST_F(IdleRenderTest, ThePicturesOfASceneLeftGoToMakeRoomForTheNext) {

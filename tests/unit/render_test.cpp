@@ -133,6 +133,20 @@ TEST_F(RenderTest, PictureBlendsExposureAndAdditiveBlending) {
     EXPECT_TRUE(near(f.at(175, 120), rgb(0.4, 0.1, 0))) << "beside the added rect";
 }
 
+TEST_F(RenderTest, CompositesOfOnePictureOverTwoOthersAreKeptApart) {
+    auto tree = eng::newGroup();
+    using testing_support::pictureRect;
+    tree->insert(pictureRect(80, 240, 40, 40, "assets/fx/up.png", eng::Blend::Multiply,
+                             "assets/fx/lo.png"));
+    tree->insert(pictureRect(240, 240, 40, 40, "assets/fx/up.png", eng::Blend::Multiply,
+                             "assets/fx/c.png"));
+    Frame f(320, 480);
+    f.draw(*tree, 1);
+    // 64 x 128 / 255, and 64 x (64, 128, 191) / 255
+    EXPECT_TRUE(near(f.at(80, 240), {32, 32, 32})) << "over lo.png";
+    EXPECT_TRUE(near(f.at(240, 240), {16, 32, 48})) << "over c.png";
+}
+
 TEST_F(RenderTest, ShapesRotationCornersTextAndClipping) {
     Frame f(320, 480);
     f.draw(*stage, 1);

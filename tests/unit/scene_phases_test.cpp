@@ -45,6 +45,46 @@ TEST_F(Phases, AChangeAskedForInsideAPhaseRunsOnceTheChangeHasFinished) {
     EXPECT_EQ(scenes().currentName(), "b");
 }
 
+TEST_F(Phases, SeveralQueuedChangesRunInTheOrderAskedFor) {
+    for (const char* name : {"a", "b"})
+        scenes().registerScene(name, [this, name] {
+            auto s = std::make_unique<ProbeScene>(&phases, name);
+            s->onDidShow = [this] { scenes().removeHidden(); };
+            return s;
+        });
+    // Asked inside a phase, and inside a touch handler: a first, then b.
+    scenes().registerScene("relay", [this] {
+        auto s = std::make_unique<ProbeScene>(&phases, "relay");
+        s->onDidShow = [this] {
+            scenes().gotoScene("a");
+            scenes().gotoScene("b");
+        };
+        return s;
+    });
+    phases.clear();
+    scenes().gotoScene("relay");
+    EXPECT_EQ(phases, (Log{"test.willHide", "test.didHide", "relay.create", "relay.willShow",
+                           "relay.didShow", "relay.willHide", "relay.didHide", "a.create",
+                           "a.willShow", "a.didShow", "relay.destroy", "test.destroy", "a.willHide",
+                           "a.didHide", "b.create", "b.willShow", "b.didShow", "a.destroy"}));
+    EXPECT_EQ(scenes().currentName(), "b");
+
+    auto r = eng::newRect(100, 100, 50, 50);
+    stage().insert(r);
+    r->addTouchHandler([this](eng::TouchEvent& ev) {
+        if (ev.phase != eng::TouchPhase::Ended)
+            return;
+        scenes().gotoScene("a");
+        scenes().gotoScene("test");
+    });
+    phases.clear();
+    engine->touchBegan(1, {100, 100});
+    engine->touchEnded(1, {100, 100});
+    EXPECT_EQ(phases,
+              (Log{"b.willHide", "b.didHide", "a.create", "a.willShow", "a.didShow", "b.destroy",
+                   "a.willHide", "a.didHide", "test.create", "test.willShow", "test.didShow"}));
+}
+
 TEST_F(Phases, AHiddenSceneIsKeptUntilDiscardedAndShownAgainWithoutCreate) {
     scenes().registerScene("b", [this] { return std::make_unique<ProbeScene>(&phases, "b"); });
     scenes().gotoScene("b");

@@ -43,12 +43,11 @@ TEST_F(Settings, AFirstRunWritesExactlyTheFiveKeys) {
             std::filesystem::remove(dir + "/settings.json");
         start();
         // The menu, shown right after, counts its first visit.
-        auto expected = game::firstRunSettings();
-        expected["ratedUsCount"] = onDisk()["ratedUsCount"];
-        EXPECT_EQ(onDisk(), expected) << before;
-        EXPECT_LE(onDisk()["ratedUsCount"].get<int>(), 1);
+        EXPECT_EQ(onDisk(), nlohmann::json::parse(R"({"soundOn": true, "lastLevelOpened": 51,
+            "latesthighlight": "#DadoDavazu : Find the way out", "ratedUsOnAppStore": "No",
+            "ratedUsCount": 1})"))
+            << before;
     }
-    EXPECT_EQ(game::firstRunSettings().size(), 5u);
 }
 
 TEST_F(Settings, AnExtraKeySurvivesEverySave) {

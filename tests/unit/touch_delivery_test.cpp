@@ -132,6 +132,42 @@ TEST_F(Delivery, AFollowerGetsMovesWhereverTheFingerGoesWithoutClaiming) {
     EXPECT_EQ(log, (Log{"dragged", "other"}));
 }
 
+TEST_F(Delivery, AFollowersTouchEndGoesWhereTheFingerIsNotToTheFollower) {
+    Log log;
+    auto other = addRect(250, 250, 60, 60);
+    auto follower = addRect(50, 50, 40, 40); // stays where it is
+    onEnd(other, log, "other");
+    int moves = 0;
+    follower->addTouchHandler([&](eng::TouchEvent& ev) {
+        if (ev.phase == eng::TouchPhase::Began)
+            engine->follow(ev.touchId, ev.target);
+        if (ev.phase == eng::TouchPhase::Moved)
+            ++moves;
+        if (ev.phase == eng::TouchPhase::Ended)
+            log.push_back("follower");
+    });
+    engine->touchBegan(1, {50, 50});
+    engine->touchMoved(1, {250, 250});
+    engine->touchEnded(1, {250, 250});
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(log, (Log{"other"}));
+}
+
+TEST_F(Delivery, ALaterHandlerOnANodeAnEarlierHandlerHidIsSkipped) {
+    for (bool hideGroup : {false, true}) {
+        Log log;
+        auto group = eng::newGroup();
+        stage().insert(group);
+        auto r = eng::newRect(100, 100, 50, 50);
+        group->insert(r);
+        onEnd(r, log, "first", [&] { (hideGroup ? group : r)->visible = false; });
+        onEnd(r, log, "second");
+        touch(100, 100);
+        EXPECT_EQ(log, (Log{"first"})) << (hideGroup ? "its group hidden" : "itself hidden");
+        group->removeSelf();
+    }
+}
+
 TEST_F(Delivery, ASceneChangeStopsTheDeliveryAndTheTap) {
     Log log;
     scenes().registerScene("other",

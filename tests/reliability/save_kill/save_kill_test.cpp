@@ -1,13 +1,12 @@
 // Kills a process that saves settings in a tight loop, many times at random moments, and
 // checks each time that settings.json is a whole table: the one of the last save that
-// returned, or of the save that was under way.
+// returned, or of the save that was under way. It makes N kills, however long they take.
 //
-//   save_kill_test CHILD [--kills N] [--seconds S] [--seed N]
+//   save_kill_test CHILD [--kills N] [--seed N]
 
 #include "shell/gamesettings.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,18 +71,15 @@ Child start(const std::string& program, const std::string& dir) {
     return c;
 }
 
-// Reads what is there within `ms` (all of it, up to the end, when ms < 0).
-void readFrom(int fd, std::string& into, int ms) {
+// Reads up to the end, or only until a whole line has come.
+void readFrom(int fd, std::string& into, bool oneLine) {
     char buf[4096];
     for (;;) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, ms < 0 ? -1 : ms) <= 0)
-            return;
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n <= 0)
             return;
         into.append(buf, static_cast<std::size_t>(n));
-        if (ms >= 0 && into.find('\n') != std::string::npos)
+        if (oneLine && into.find('\n') != std::string::npos)
             return;
     }
 }
@@ -92,19 +88,16 @@ void readFrom(int fd, std::string& into, int ms) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: save_kill_test CHILD [--kills N] [--seconds S] [--seed N]\n";
+        std::cerr << "usage: save_kill_test CHILD [--kills N] [--seed N]\n";
         return 2;
     }
     const std::string program = argv[1];
     int kills = 250;
-    double seconds = 90;
     std::uint64_t seed = 1;
     for (int i = 2; i + 1 < argc; i += 2) {
         std::string a = argv[i];
         if (a == "--kills")
             kills = std::atoi(argv[i + 1]);
-        else if (a == "--seconds")
-            seconds = std::atof(argv[i + 1]);
         else if (a == "--seed")
             seed = std::strtoull(argv[i + 1], nullptr, 10);
     }
@@ -115,16 +108,12 @@ int main(int argc, char** argv) {
     const fs::path file = dir / game::kSettingsFile;
     std::ofstream(file) << tableWith(0).dump();
 
-    const auto begin = std::chrono::steady_clock::now();
     long long known = 0; // the counter the file held after the previous kill
     int done = 0, midSave = 0;
     for (; done < kills; ++done) {
-        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() >
-            seconds)
-            break;
         Child c = start(program, dir.string());
         std::string out;
-        readFrom(c.out, out, 5000); // in its loop once it has printed a counter
+        readFrom(c.out, out, true); // in its loop once it has printed a counter
         // Kill somewhere in the next few saves: now and then at once, mostly a little later.
         auto delayUs = static_cast<long>(rng() % 3000);
         if (rng() % 8 == 0)
@@ -133,7 +122,7 @@ int main(int argc, char** argv) {
         ::kill(c.pid, SIGKILL);
         int status = 0;
         ::waitpid(c.pid, &status, 0);
-        readFrom(c.out, out, -1);
+        readFrom(c.out, out, false);
         ::close(c.out);
         if (!WIFSIGNALED(status)) {
             std::cerr << "save_kill_test: the child ended by itself (status " << status
@@ -176,10 +165,6 @@ int main(int argc, char** argv) {
               << "return; " << leftovers << " temporary files left behind\n";
     if (leftovers > 1) { // the next save removes what a killed one left
         std::cerr << "save_kill_test: " << leftovers << " temporary files pile up\n";
-        return 1;
-    }
-    if (done < 200) {
-        std::cerr << "save_kill_test: only " << done << " kills in " << seconds << " s\n";
         return 1;
     }
     return 0;

@@ -3,11 +3,17 @@
 // is shown and that settings.json stays whole and sound. A failing run is shortened and
 // written out as a play script (with its starting settings.json) that replays it.
 //
-//   input_storm [--seconds S | --default-seconds S] [--seed N] [--events N] [--runs N]
-//               [--scene NAME]... [--out DIR] [--replay FILE [--settings FILE]]
+//   input_storm [--runs N | --default-runs N | --seconds S] [--seed N] [--events N]
+//               [--scene NAME]... [--walkthroughs DIR] [--out DIR]
+//               [--replay FILE [--settings FILE]]
 //
-// The time budget also comes from FR_STORM_SECONDS, the first seed from FR_STORM_SEED.
+// A storm is a number of runs of N events each, so it explores as much on a slow or sanitized
+// build as on a fast one; --seconds (or FR_STORM_SECONDS) makes a longer storm by time instead.
+// FR_STORM_RUNS overrides --default-runs, FR_STORM_SEED gives the first seed. With
+// --walkthroughs, every tests/scripts/roomNN/walkthrough.play under DIR is first replayed with
+// the same checks: each must hold and lead from room NN into room NN+1 (room 100: the menu).
 
+#include "bench/walks.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_services.h"
 #include "engine/services/file_json_store.h"
@@ -58,6 +64,7 @@ struct Options {
     int events = 300;
     int runs = 0; // 0: as many as the time allows
     std::vector<std::string> scenes;
+    std::optional<std::string> walkthroughs;
     std::string out = ".";
     std::optional<std::string> replay, replaySettings;
 };
@@ -73,6 +80,7 @@ struct Outcome {
     std::string failure;      // "" when clean
     std::size_t failedAt = 0; // index into the commands
     std::set<std::string> visited;
+    std::vector<std::string> arrivedAt; // the scenes arrived in, in order
     std::size_t events = 0;
     std::size_t arrivals = 0, roomArrivals = 0, alerts = 0; // scene changes, rooms among them
 };
@@ -213,6 +221,7 @@ Outcome play(Run& run, const std::string& dataDir, storm::Checker& checker,
         out.visited.insert(engine->scenes().currentName());
         if (std::uint64_t view = engine->scenes().current()->view().id; view != shownView) {
             shownView = view;
+            out.arrivedAt.push_back(engine->scenes().currentName());
             ++out.arrivals;
             out.roomArrivals += game::roomOfScene(engine->scenes().currentName()) != 0;
         }
@@ -275,9 +284,11 @@ Options parseOptions(int argc, char** argv) {
         };
         if (a == "--seconds")
             o.seconds = std::atof(value().c_str());
-        else if (a == "--default-seconds") // unless FR_STORM_SECONDS says otherwise
-            o.seconds = std::getenv("FR_STORM_SECONDS") ? o.seconds : std::atof(value().c_str());
-        else if (a == "--seed")
+        else if (a == "--default-runs") { // unless the environment says otherwise
+            const char* runs = std::getenv("FR_STORM_RUNS");
+            int n = std::atoi(value().c_str());
+            o.runs = runs ? std::atoi(runs) : std::getenv("FR_STORM_SECONDS") ? 0 : n;
+        } else if (a == "--seed")
             o.seed = std::strtoull(value().c_str(), nullptr, 10);
         else if (a == "--events")
             o.events = std::atoi(value().c_str());
@@ -285,6 +296,8 @@ Options parseOptions(int argc, char** argv) {
             o.runs = std::atoi(value().c_str());
         else if (a == "--scene")
             o.scenes.push_back(value());
+        else if (a == "--walkthroughs")
+            o.walkthroughs = value();
         else if (a == "--out")
             o.out = value();
         else if (a == "--replay")
@@ -320,6 +333,60 @@ std::optional<nlohmann::json> startSettings(storm::EventSource& src) {
     if (src.chance(0.2))
         t["keptFromAnOlderVersion"] = "kept";
     return t;
+}
+
+// The rooms and menus a walk arrived in, in order; a room re-entered at once (a restart
+// through dummyscene) counts once.
+std::vector<std::string> roomSequence(const Outcome& out) {
+    std::vector<std::string> seq;
+    for (auto& s : out.arrivedAt)
+        if ((game::roomOfScene(s) || s == game::kMenuScene) && (seq.empty() || seq.back() != s))
+            seq.push_back(s);
+    return seq;
+}
+
+// Replays every room's walkthrough with the storm's checks after each line; returns the
+// number that fail (an expectation, a check, or a scene sequence other than NN, NN+1).
+int replayWalkthroughs(const std::string& dir, const std::string& dataDir,
+                       storm::Checker& checker) {
+    int failures = 0, walks = 0;
+    for (int room : bench::existingRooms()) {
+        std::optional<bench::RoomWalk> walk;
+        try {
+            walk = bench::loadWalkthrough(dir, room);
+        } catch (const runner::ParseError& e) {
+            std::cerr << "input_storm: walkthrough of room " << room << ": " << e.what() << "\n";
+            ++failures;
+            continue;
+        }
+        if (!walk)
+            continue;
+        ++walks;
+        Run run;
+        run.scene = game::roomSceneName(room);
+        run.commands = walk->commands;
+        Outcome out = play(run, dataDir, checker, nullptr, 0);
+        std::vector<std::string> want = {game::roomSceneName(room),
+                                         room < 100 ? game::roomSceneName(room + 1)
+                                                    : std::string(game::kMenuScene)};
+        std::vector<std::string> seq = roomSequence(out);
+        std::string failure = out.failure;
+        if (failure.empty() && seq != want) {
+            failure = "the walk went through";
+            for (auto& s : seq)
+                failure += " " + s;
+            failure += ", not " + want[0] + " " + want[1];
+        }
+        if (failure.empty())
+            continue;
+        ++failures;
+        std::cerr << "input_storm: FAILED walkthrough " << walk->path;
+        if (!out.failure.empty())
+            std::cerr << ":" << walk->commands[out.failedAt].line;
+        std::cerr << ": " << failure << "\n";
+    }
+    std::cout << "input_storm: " << walks << " walkthroughs replayed, " << failures << " failing\n";
+    return failures;
 }
 
 int replay(const Options& o, const std::string& dataDir) {
@@ -371,6 +438,8 @@ int main(int argc, char** argv) {
     std::set<std::string> visited, failedKinds;
     std::size_t events = 0, arrivals = 0, roomArrivals = 0, alerts = 0;
     int runs = 0, failures = 0;
+    if (o.walkthroughs)
+        failures += replayWalkthroughs(*o.walkthroughs, dataDir, checker);
     for (;; ++runs) {
         if (o.runs > 0 ? runs >= o.runs : (runs >= int(scenes.size()) && elapsed() >= o.seconds))
             break;

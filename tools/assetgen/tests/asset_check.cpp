@@ -1,6 +1,7 @@
 // Checks the pictures of a build against the game's asset list: every picture listed by
 // `fiftyrooms --list-assets` exists at base size, @2x and @4x, the variants are exactly two
-// and four times the base, and the base has the shape of one of the sizes it is drawn at.
+// and four times the base, and the base has the shape of one of the sizes it is drawn at; every
+// sound listed exists and begins as its kind of file does (an Ogg page, an ADTS frame).
 //
 //   asset_check FIFTYROOMS ASSET_ROOT
 
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -33,6 +35,20 @@ bool pixelSize(const std::string& file, int& w, int& h) {
     return true;
 }
 
+// Why the sound file cannot be what its name says, or "".
+std::string soundProblem(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[4] = {0, 0, 0, 0};
+    if (!in || !in.read(reinterpret_cast<char*>(head), sizeof head))
+        return "missing or unreadable";
+    const std::string ext = file.substr(file.find_last_of('.') + 1);
+    if (ext == "ogg")
+        return std::string(head, head + 4) == "OggS" ? "" : "not an Ogg stream";
+    if (ext == "aac")
+        return head[0] == 0xff && (head[1] & 0xf6) == 0xf0 ? "" : "not an ADTS stream";
+    return "not a kind of sound the game plays";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -47,7 +63,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // path -> its listed sizes, in the order first listed
-    std::vector<std::string> order;
+    std::vector<std::string> order, sounds;
     std::map<std::string, std::vector<std::pair<double, double>>> sizes;
     char buf[4096];
     while (std::fgets(buf, sizeof buf, list)) {
@@ -57,8 +73,10 @@ int main(int argc, char** argv) {
         auto space = line.find_last_of(' ');
         double w = 0, h = 0;
         if (space == std::string::npos ||
-            std::sscanf(line.c_str() + space + 1, "%lfx%lf", &w, &h) != 2)
-            continue; // a sound
+            std::sscanf(line.c_str() + space + 1, "%lfx%lf", &w, &h) != 2) {
+            sounds.push_back(line); // a sound
+            continue;
+        }
         std::string path = line.substr(0, space);
         if (!sizes.count(path))
             order.push_back(path);
@@ -68,8 +86,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s failed\n", command.c_str());
         return 1;
     }
-    if (order.empty()) {
-        std::fprintf(stderr, "the asset list holds no pictures\n");
+    if (order.empty() || sounds.empty()) {
+        std::fprintf(stderr, "the asset list holds no %s\n", order.empty() ? "pictures" : "sounds");
         return 1;
     }
 
@@ -110,6 +128,10 @@ int main(int argc, char** argv) {
             fail(path, why.str());
         }
     }
-    std::printf("%zu pictures checked, %d problems\n", order.size(), failures);
+    for (auto& path : sounds)
+        if (std::string why = soundProblem(root + path); !why.empty())
+            fail(path, why);
+    std::printf("%zu pictures and %zu sounds checked, %d problems\n", order.size(), sounds.size(),
+                failures);
     return failures ? 1 : 0;
 }
