@@ -8,6 +8,7 @@
 #include "runner/state.h"
 #include "shell/asset_catalog.h"
 #include "shell/startup.h"
+#include "solver/solve_command.h"
 
 #include <SDL.h>
 
@@ -58,6 +59,12 @@ int main(int argc, char** argv) {
         for (auto& line : game::assetListLines())
             std::cout << line << "\n";
         return 0;
+    }
+    if (o.solve) {
+        solver::SolveOptions s;
+        s.rooms = *o.solve;
+        s.outDir = o.solveOut;
+        return solver::runSolve(s, std::cout, std::cerr);
     }
     const std::string dataDir = o.dataDir ? *o.dataDir : defaultDataDir();
     const std::string platform = o.platform.value_or("desktop");

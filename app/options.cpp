@@ -63,6 +63,8 @@ const std::vector<OptionSpec>& optionTable() {
              o.record = v;
          }},
         {"--version", "", "", [](Options& o, const std::string&) { o.version = true; }},
+        {"--solve", "", "ROOM", [](Options& o, const std::string& v) { o.solve = v; }},
+        {"--solve-out", "", "DIR", [](Options& o, const std::string& v) { o.solveOut = v; }},
     };
     return table;
 }
@@ -77,7 +79,8 @@ bool looksLikeOption(const std::string& s) {
 std::string usage() {
     return "usage: fiftyrooms [--headless] [--data-dir DIR] [--platform android|ios|desktop]\n"
            "                  [--script FILE|-] [--window-scale S] [--list-assets]\n"
-           "                  [--show-zones] [--record FILE] [--version] [--help]\n"
+           "                  [--show-zones] [--record FILE] [--version]\n"
+           "                  [--solve ROOM|all [--solve-out DIR]] [--help]\n"
            "\n"
            "  --headless        no window and no sound (implied by --script)\n"
            "  --data-dir DIR    the folder of settings.json\n"
@@ -92,6 +95,10 @@ std::string usage() {
            "  --record FILE     write what the player does as a play script that replays\n"
            "                    headless (attach it to a bug report)\n"
            "  --version         print the version and exit\n"
+           "  --solve ROOM      play a room (or all) through every state a player can reach;\n"
+           "                    print a table; exit 0 when each can be won from every state,\n"
+           "                    1 when one cannot, 2 for a bad room\n"
+           "  --solve-out DIR   with --solve: write the shortest paths' files under DIR\n"
            "  --help, -h        print this and exit\n";
 }
 
@@ -122,6 +129,8 @@ Options parseOptions(const std::vector<std::string>& args) {
         }
         spec->apply(o, value);
     }
+    if (o.solveOut && !o.solve)
+        throw UsageError("--solve-out needs --solve");
     return o;
 }
 

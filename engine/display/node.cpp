@@ -71,6 +71,8 @@ Affine Affine::inverse() const {
 }
 
 Affine Affine::rotate(double degrees) {
+    if (degrees == 0)
+        return {};
     double r = degrees * std::numbers::pi / 180.0;
     double cs = std::cos(r), sn = std::sin(r);
     return {cs, sn, -sn, cs, 0, 0};

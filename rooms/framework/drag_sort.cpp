@@ -107,7 +107,15 @@ void handle(SortState& s, int k, const eng::TouchEvent& ev) {
     }
 }
 
+// The puzzle of the room shown last, for the solver's view of what the room holds.
+std::weak_ptr<SortState> latestSort;
+
 } // namespace
+
+int sortedSoFar() {
+    auto s = latestSort.lock();
+    return s ? s->count : 0;
+}
 
 std::string sideTag(Side side) {
     return side == Side::Left ? "sorts left" : "sorts right";
@@ -116,6 +124,7 @@ std::string sideTag(Side side) {
 std::vector<eng::NodePtr> draggableObjects(int room, const std::array<Piece, 4>& pieces,
                                            const Zones& z) {
     auto state = std::make_shared<SortState>();
+    latestSort = state;
     state->room = room;
     state->left = {z[0], z[1], z[2], z[3]};
     state->right = {z[4], z[5], z[6], z[7]};

@@ -39,6 +39,8 @@ inline double pieceX(int k) {
 // in order 1 to 4.
 std::vector<eng::NodePtr> draggableObjects(int room, const std::array<Piece, 4>& pieces,
                                            const Zones& zones);
+// The right drops so far in the drag-sort puzzle built last (0 when there is none).
+int sortedSoFar();
 // The tag an object carries for its side.
 std::string sideTag(Side side);
 

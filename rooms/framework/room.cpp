@@ -15,7 +15,22 @@ namespace game::room {
 namespace {
 constexpr double kHighlight = 1.2;
 constexpr double kSlotY = 390;
+std::vector<FiredRow> firedRows;
+bool recordingFiredRows = false;
 } // namespace
+
+void recordFiredRows(bool on) {
+    recordingFiredRows = on;
+    firedRows.clear();
+}
+
+std::string openedBy(const std::string& item) {
+    return "opened by " + item;
+}
+
+std::vector<FiredRow> takeFiredRows() {
+    return std::exchange(firedRows, {});
+}
 
 Room::Room(int number) : number_(number) {}
 Room::~Room() = default;
@@ -183,6 +198,20 @@ std::vector<std::string> Room::tapDeviceNames() const {
     for (auto& [name, device] : tapDevices_)
         out.push_back(name);
     return out;
+}
+
+std::string Room::heldState() const {
+    // Above the threshold plus one, piece counts are alike: a selecting tap can no longer
+    // land on the threshold, so the pieces never join again.
+    const int threshold = pieceThreshold();
+    const int pieces = threshold > 0 ? std::min(pieceCount_, threshold + 1) : pieceCount_;
+    std::string s = "pieces " + std::to_string(pieces);
+    for (auto& [name, value] : counters_)
+        s += ";" + name + " " + std::to_string(value);
+    s += ";tiles";
+    for (auto& t : puzzle_.tiles)
+        s += " " + std::to_string(t.listPos);
+    return s;
 }
 
 eng::Point Room::slotCentre(int slot) const {
@@ -391,6 +420,8 @@ void Room::onObjectTouched(const std::string& name, const eng::TouchEvent& ev) {
             continue;
         bool effectSounds = std::any_of(r.effects.begin(), r.effects.end(),
                                         [](const Effect& e) { return e.playsTouchSound; });
+        if (recordingFiredRows)
+            firedRows.push_back({number_, r.number});
         if (r.sound && !effectSounds)
             sfx::playTouchSound();
         for (auto& e : r.effects)
@@ -503,6 +534,17 @@ Condition counterIs(const std::string& counter, int value) {
     return {[counter, value](Room& r) { return r.counter(counter) == value; },
             counter + " " + std::to_string(value), ""};
 }
+Condition selectedOrOpened(const std::string& item) {
+    return {[item](Room& r) { return r.isSelected(item) || r.counter(openedBy(item)) == 1; },
+            item + " selected, or the way it opened", item};
+}
+Effect useUpOpening(const std::string& item) {
+    return {[item](Room& r) {
+                r.useUpItem(item);
+                r.counter(openedBy(item)) = 1;
+            },
+            EffectKind::UseUp, item};
+}
 Condition when(std::string text, std::function<bool(Room&)> holds) {
     return {std::move(holds), std::move(text), ""};
 }
@@ -515,6 +557,13 @@ Effect show(const std::string& name) {
 }
 Effect showItem(const std::string& item) {
     return {[item](Room& r) { r.setVisible(item, true); }, EffectKind::ShowItem, item};
+}
+Effect showItemWhile(const std::string& item, Condition c) {
+    return {[item, c](Room& r) {
+                if (c.holds(r))
+                    r.setVisible(item, true);
+            },
+            EffectKind::ShowItem, item};
 }
 Effect useUp(const std::string& item) {
     return {[item](Room& r) { r.useUpItem(item); }, EffectKind::UseUp, item};

@@ -13,7 +13,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game::room {
@@ -157,6 +159,13 @@ class Room : public eng::Scene {
     std::vector<std::string> tapDeviceNames() const;
     std::vector<std::string> names() const;
 
+    // ---- for the solver, which plays the room through the engine ----
+    // What the room holds beyond its objects' looks: counters, the piece count, tile entries.
+    std::string heldState() const;
+    // Areas where the room's own devices tell touches apart (a clock's face, a grid's cells),
+    // beside the zones of its rows.
+    virtual std::vector<Zone> deviceAreas() const { return {}; }
+
     // ---- the phrases of the tables ----
     void setVisible(const std::string& name, bool visible);
     void useUpItem(const std::string& item);
@@ -261,6 +270,15 @@ class Room : public eng::Scene {
     std::string padCode_;
 };
 
+// The rows fired since the last call, in order, in whichever room, while recording is on
+// (the solver turns it on; the game does not).
+struct FiredRow {
+    int room = 0;
+    int row = 0;
+};
+void recordFiredRows(bool on);
+std::vector<FiredRow> takeFiredRows();
+
 // Condition phrases.
 Condition selected(const std::string& item);
 Condition flagTrue();
@@ -269,11 +287,20 @@ Condition shown(const std::string& name);
 Condition hidden(const std::string& name);
 Condition counterIs(const std::string& counter, int value);
 Condition when(std::string text, std::function<bool(Room&)> holds);
+// A way that an item opens and uses up, and that stays open for the visit: the requirement
+// holds while the item is selected or once useUpOpening has used it up. Without it, the back
+// key and a later selection would shut a one-way passage for good.
+Condition selectedOrOpened(const std::string& item);
+Effect useUpOpening(const std::string& item);
+// The room counter that records the way an item opened.
+std::string openedBy(const std::string& item);
 
 // Effect phrases.
 Effect hide(const std::string& name);
 Effect show(const std::string& name);
 Effect showItem(const std::string& item);
+// Shows the item only while `c` holds (a piece that must not come back once it has been used).
+Effect showItemWhile(const std::string& item, Condition c);
 Effect useUp(const std::string& item);
 Effect useUpAndDeselect(const std::string& item);
 Effect deselect(const std::string& item);

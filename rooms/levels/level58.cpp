@@ -47,6 +47,14 @@ class Level58 : public Room {
 
     std::vector<std::string> resetSet() override { return {"a", "b", "c"}; }
 
+  public:
+    std::vector<Zone> deviceAreas() const override {
+        std::vector<Zone> cells;
+        for (auto& c : level58art::getGrid())
+            cells.push_back(c.zone);
+        return cells;
+    }
+
   private:
     static constexpr int kCellOfA = 4, kCellOfE = 5;
     static constexpr double kPlacedSize = 20;

@@ -76,6 +76,9 @@ class Level85 : public Room {
     // The clock's hands stay as they are on the back key.
     std::vector<std::string> resetSet() override { return {"a", "b", "e", "f", "h", "i"}; }
 
+  public:
+    std::vector<Zone> deviceAreas() const override { return {kCountedArea}; }
+
   private:
     static constexpr const char* kMinutePos = "minute hand";
     static constexpr const char* kHourPos = "hour hand";

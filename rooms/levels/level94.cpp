@@ -62,7 +62,14 @@ class Level94 : public Room {
     std::vector<Row> rows() override {
         return {
             {1, "a", zone(10, 70, 270, 325), {}, sound, {hide("a"), show("b")}},
-            {2, "b", zone(10, 60, 290, 330), {}, sound, {hide("b"), show("c"), showItem("p_1")}},
+            // p_1 found again after the key is made would lie over it in slot 1 and take its
+            // every selection away: while the key is in the bar, p_1 stays gone.
+            {2,
+             "b",
+             zone(10, 60, 290, 330),
+             {},
+             sound,
+             {hide("b"), show("c"), showItemWhile("p_1", hidden("key"))}},
             {3, "c", zone(200, 250, 0, 50), {}, sound, {hide("c"), show("d")}},
             {4, "d", zone(200, 250, 0, 50), {}, sound, {hide("d"), show("e"), showItem("p_2")}},
             {5, "e", zone(200, 260, 200, 260), {}, sound, {hide("e"), show("f")}},
@@ -72,9 +79,9 @@ class Level94 : public Room {
             {9,
              "i",
              zone(15, 80, 175, 250),
-             {selected("key")},
+             {selectedOrOpened("key")},
              sound,
-             {hide("i"), show("j"), useUp("key")}},
+             {hide("i"), show("j"), useUpOpening("key")}},
             {10, "j", zone(20, 75, 180, 230), {}, sound, {openPanel()}},
             {11, "check", anywhere, {flagTrue()}, sound, {closePanel(), hide("j"), show("k")}},
             {12, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
