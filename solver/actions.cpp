@@ -98,7 +98,7 @@ int tapsTo(const game::room::Tile& t, int pos) {
     return -1;
 }
 
-// The panel set to its solution, or to the solution with its first tile one entry on.
+// The tiles shown set to their solution, or to it with the first of them one entry on.
 std::optional<Action> panelAction(Room& room, bool wrong) {
     Action a;
     a.kind = wrong ? ActionKind::PanelWrong : ActionKind::PanelSolution;
@@ -107,7 +107,7 @@ std::optional<Action> panelAction(Room& room, bool wrong) {
         auto& t = room.tile(s.tile);
         auto node = t.node.lock();
         if (!node || !node->effectivelyVisible())
-            return std::nullopt;
+            continue; // a tile of a part of the puzzle not shown now
         int target = s.pos;
         if (wrong && first)
             target = t.next ? t.next(s.pos) : (s.pos % t.length) + 1;

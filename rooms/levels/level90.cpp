@@ -116,6 +116,10 @@ class Level90 : public Room {
         Puzzle both;
         both.tiles = first.tiles;
         both.tiles.insert(both.tiles.end(), second.tiles.begin(), second.tiles.end());
+        // Both solutions, as one list (the flags are computed below, puzzle by puzzle).
+        both.solution = first.solution;
+        for (auto s : second.solution)
+            both.solution.push_back({s.tile + kFirstTiles, s.pos});
         both.afterStep = [first, second](Room& r, int tile) {
             const bool inFirst = tile <= kFirstTiles;
             const Puzzle& own = inFirst ? first : second;

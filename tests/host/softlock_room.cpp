@@ -1,6 +1,7 @@
 // A fixture room with a deliberate soft-lock, for the solver's own test: its one key opens the
 // door, but the drawer takes it too, and a key used up on the drawer is gone for good.
 
+#include "rooms/framework/room.h"
 #include "rooms/framework/room_registry.h"
 #include "rooms/framework/views.h"
 
