@@ -60,6 +60,10 @@ static bool attachedTo(const Node& n, const Node& root) {
 }
 
 std::vector<NodePtr> Engine::receiversAt(Point p, bool taps) const {
+    return receiversAt(p, taps, *sceneLayer_);
+}
+
+std::vector<NodePtr> Engine::receiversAt(Point p, bool taps, Node& root) const {
     std::vector<NodePtr> found;
     std::function<void(const NodePtr&)> walk = [&](const NodePtr& n) {
         if (!n->visible)
@@ -69,7 +73,7 @@ std::vector<NodePtr> Engine::receiversAt(Point p, bool taps) const {
         for (auto& c : n->children())
             walk(c);
     };
-    walk(sceneLayer_);
+    walk(root.shared_from_this());
     std::reverse(found.begin(), found.end()); // topmost first
     return found;
 }
@@ -123,11 +127,13 @@ void Engine::touchBegan(int touchId, Point p) {
         t.toAlert = true;
         return;
     }
+    TouchEvent ev{TouchPhase::Began, touchId, p, p, nowMs()};
     if (webPopup_ && webPopup_->rect.contains(p)) {
         t.toPopup = true;
+        if (NodePtr page = webPopup_->page.lock())
+            deliver(receiversAt(p, false, *webPopup_->overlay), ev, false);
         return;
     }
-    TouchEvent ev{TouchPhase::Began, touchId, p, p, nowMs()};
     scenes_.hold();
     deliver(receiversAt(p, false), ev, false);
     scenes_.release();
@@ -142,9 +148,20 @@ void Engine::touchMoved(int touchId, Point p) {
         return;
     ActiveTouch& t = it->second;
     t.last = p;
-    if (t.toAlert || t.toPopup)
+    if (t.toAlert)
         return;
     TouchEvent ev{TouchPhase::Moved, touchId, p, t.start, nowMs()};
+    if (t.toPopup) {
+        if (webPopup_ && !webPopup_->page.expired()) {
+            std::vector<NodePtr> receivers;
+            if (NodePtr f = t.focus.lock())
+                receivers.push_back(f);
+            else
+                receivers = receiversAt(p, false, *webPopup_->overlay);
+            deliver(receivers, ev, false);
+        }
+        return;
+    }
     std::vector<NodePtr> receivers;
     if (NodePtr f = t.focus.lock()) {
         receivers.push_back(f);
@@ -175,7 +192,27 @@ void Engine::touchEnded(int touchId, Point p) {
         return;
     }
     if (t.toPopup) {
-        if (webPopup_) {
+        if (webPopup_ && !webPopup_->page.expired()) {
+            TouchEvent ev{TouchPhase::Ended, touchId, p, t.start, nowMs()};
+            NodePtr overlay = webPopup_->overlay;
+            // The page's own objects under the finger hear the end as well as the scrolling
+            // view that holds the touch (a button acts on a touch that did not scroll).
+            std::vector<NodePtr> receivers = receiversAt(p, false, *overlay);
+            if (NodePtr f = t.focus.lock())
+                if (std::find(receivers.begin(), receivers.end(), f) == receivers.end())
+                    receivers.push_back(f);
+            const bool isTap =
+                std::abs(p.x - t.start.x) <= kTapSlop && std::abs(p.y - t.start.y) <= kTapSlop;
+            auto taps = isTap ? receiversAt(p, true, *overlay) : std::vector<NodePtr>{};
+            scenes_.hold();
+            deliver(receivers, ev, false);
+            if (!taps.empty()) {
+                ev.tap = true;
+                deliver(taps, ev, true);
+            }
+            scenes_.release();
+            scenes_.flush();
+        } else if (webPopup_) {
             NodePtr link = webPopup_->link.lock();
             if (link && link->hitTest(p) && link->hitTest(t.start))
                 openBrowser(webPopup_->url);

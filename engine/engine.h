@@ -35,6 +35,7 @@ struct WebPopup {
     Rect rect; // content points
     NodePtr overlay;
     NodeRef link;
+    NodeRef page; // the page the game gave it, if any: it takes the touches inside the rect
 };
 
 // Something the platform was asked to open, as recorded for dumps.
@@ -128,6 +129,11 @@ class Engine {
 
     // Web pop-up.
     void showWebPopup(const std::string& url, Rect rect);
+    // A pop-up that shows a page the game draws itself (below its address bar, scrolling,
+    // clipped to the rect); the page's objects get the touches inside the rect.
+    void showWebPopup(const std::string& url, Rect rect, NodePtr page);
+    // Replaces the page, keeping the scroll position.
+    void setWebPopupPage(NodePtr page);
     void closeWebPopup();
     const std::optional<WebPopup>& webPopup() const { return webPopup_; }
 
@@ -146,6 +152,8 @@ class Engine {
 
     // Objects under a point that can receive a touch, topmost first (scene layer only).
     std::vector<NodePtr> receiversAt(Point p, bool taps) const;
+    // The same below another root (the web pop-up's page).
+    std::vector<NodePtr> receiversAt(Point p, bool taps, Node& root) const;
 
   private:
     std::string backdrop_;

@@ -1,8 +1,10 @@
 // The drawings of the alerts and of the web pop-up: a phone-like dialog box and a framed page.
 
+#include "engine/display/scroll_view.h"
 #include "engine/display/text_metrics.h"
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace eng {
@@ -15,8 +17,12 @@ constexpr double kMessageSize = 13;
 constexpr double kButtonSize = 16;
 constexpr double kButtonH = 44;
 
+constexpr double kAddressBarH = 32;
+
+} // namespace
+
 // Greedy word wrap to a width in points.
-std::vector<std::string> wrap(const std::string& text, double size, double width) {
+std::vector<std::string> wrapText(const std::string& text, double size, double width) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     std::string word, line;
@@ -34,8 +40,6 @@ std::vector<std::string> wrap(const std::string& text, double size, double width
     return lines;
 }
 
-} // namespace
-
 void Engine::layoutAlert(Alert& a) {
     auto g = newGroup();
     auto dim = newRect(kContentW / 2, kContentH / 2, kContentW, kContentH);
@@ -43,8 +47,8 @@ void Engine::layoutAlert(Alert& a) {
     dim->alpha = 0.4;
     g->insert(dim);
 
-    auto titleLines = wrap(a.title, kTitleSize, kAlertW - 30);
-    auto messageLines = wrap(a.message, kMessageSize, kAlertW - 30);
+    auto titleLines = wrapText(a.title, kTitleSize, kAlertW - 30);
+    auto messageLines = wrapText(a.message, kMessageSize, kAlertW - 30);
     const double titleLine = measureText("Ag", kTitleSize).h;
     const double messageLine = measureText("Ag", kMessageSize).h;
     const double textH =
@@ -112,6 +116,71 @@ void Engine::layoutAlert(Alert& a) {
     a.overlay = g;
 }
 
+namespace {
+
+// The frame and the address bar every pop-up has.
+NodePtr popupFrame(const std::string& url, Rect rect) {
+    auto g = newGroup();
+    const double cx = (rect.xmin + rect.xmax) / 2, cy = (rect.ymin + rect.ymax) / 2;
+    const double rw = rect.xmax - rect.xmin, rh = rect.ymax - rect.ymin;
+    auto frame = newRect(cx, cy, rw, rh);
+    frame->fill = {1, 1, 1};
+    frame->stroke = Color{0.55, 0.55, 0.6};
+    frame->strokeWidth = 2;
+    g->insert(frame);
+    auto bar = newRect(cx, rect.ymin + kAddressBarH / 2, rw, kAddressBarH);
+    bar->fill = {0.9, 0.9, 0.92};
+    g->insert(bar);
+    std::string shown = url;
+    while (shown.size() > 4 && measureText(shown, 11).w > rw - 16)
+        shown = shown.substr(0, shown.size() - 4) + "...";
+    auto address = newText(shown, cx, rect.ymin + kAddressBarH / 2, 11);
+    address->fill = {0.2, 0.2, 0.2};
+    g->insert(address);
+    return g;
+}
+
+double pageHeight(const Node& page) {
+    auto b = page.contentBounds();
+    return b ? std::max(0.0, b->ymax) + 12 : 0;
+}
+
+} // namespace
+
+void Engine::showWebPopup(const std::string& url, Rect rect, NodePtr page) {
+    closeWebPopup();
+    opened_.push_back(
+        {"web",
+         {{"url", url},
+          {"rect", {rect.xmin, rect.ymin, rect.xmax - rect.xmin, rect.ymax - rect.ymin}}}});
+    WebPopup w;
+    w.url = url;
+    w.rect = rect;
+    auto g = popupFrame(url, rect);
+    const double top = rect.ymin + kAddressBarH;
+    auto scroll = newScrollView(rect.xmin + 1, top, rect.xmax - rect.xmin - 2, rect.ymax - top - 1,
+                                rect.xmax - rect.xmin - 2, pageHeight(*page));
+    makeScrollable(scroll);
+    scroll->insert(page);
+    g->insert(scroll);
+    w.page = page;
+    w.overlay = g;
+    overlayLayer_->insertAt(0, g); // below any alert
+    webPopup_ = std::move(w);
+}
+
+void Engine::setWebPopupPage(NodePtr page) {
+    NodePtr old = webPopup_ ? webPopup_->page.lock() : nullptr;
+    if (!old || !old->parent())
+        return;
+    Node* scroll = old->parent();
+    scroll->remove(old.get());
+    scroll->insert(page);
+    scroll->contentH = pageHeight(*page);
+    scroll->scrollY = std::clamp(scroll->scrollY, 0.0, std::max(0.0, scroll->contentH - scroll->h));
+    webPopup_->page = page;
+}
+
 void Engine::showWebPopup(const std::string& url, Rect rect) {
     closeWebPopup();
     opened_.push_back(
@@ -121,23 +190,8 @@ void Engine::showWebPopup(const std::string& url, Rect rect) {
     WebPopup w;
     w.url = url;
     w.rect = rect;
-    auto g = newGroup();
+    auto g = popupFrame(url, rect);
     const double cx = (rect.xmin + rect.xmax) / 2, cy = (rect.ymin + rect.ymax) / 2;
-    const double rw = rect.xmax - rect.xmin, rh = rect.ymax - rect.ymin;
-    auto frame = newRect(cx, cy, rw, rh);
-    frame->fill = {1, 1, 1};
-    frame->stroke = Color{0.55, 0.55, 0.6};
-    frame->strokeWidth = 2;
-    g->insert(frame);
-    auto bar = newRect(cx, rect.ymin + 16, rw, 32);
-    bar->fill = {0.9, 0.9, 0.92};
-    g->insert(bar);
-    std::string shown = url;
-    while (shown.size() > 4 && measureText(shown, 11).w > rw - 16)
-        shown = shown.substr(0, shown.size() - 4) + "...";
-    auto address = newText(shown, cx, rect.ymin + 16, 11);
-    address->fill = {0.2, 0.2, 0.2};
-    g->insert(address);
     auto heading = newText("Walkthrough guide", cx, cy - 40, 18);
     heading->fill = {0.1, 0.1, 0.1};
     g->insert(heading);

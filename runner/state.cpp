@@ -63,6 +63,9 @@ std::vector<VisibleObject> visibleObjects(eng::Engine& e) {
             walk(*c, alpha, rot);
     };
     walk(e.sceneLayer(), 1.0, 0.0);
+    // A page the game draws in the web pop-up is on screen like the scenes' objects.
+    if (auto& w = e.webPopup(); w && !w->page.expired())
+        walk(*w->overlay, 1.0, 0.0);
     return out;
 }
 

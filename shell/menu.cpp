@@ -22,7 +22,8 @@ void loadMenuModule() {
     g.googlePlayLink = "https://fiftyrooms.example/google-play";
     g.iOSAppId = "000000051";
     g.googlePlayPackageName = "com.example.fiftyrooms";
-    g.guideLink = "https://fiftyrooms.example/walkthrough";
+    // The walkthrough the build writes (build/walkthrough/index.html); the pop-up draws it.
+    g.guideLink = "walkthrough/index.html";
     g.otherGameAppId = "000000052";
     g.otherGamePackageName = "com.example.morerooms";
     g.exitPicture.reset();

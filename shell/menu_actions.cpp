@@ -4,6 +4,7 @@
 #include "shell/artassets.h"
 #include "shell/gamesettings.h"
 #include "shell/globals.h"
+#include "shell/guide_popup.h"
 #include "shell/sfx.h"
 
 namespace game::menu_actions {
@@ -11,7 +12,6 @@ namespace game::menu_actions {
 namespace {
 const std::string kRatingTitle = "Rate our game";
 const std::string kShareSubject = "Game Recommendation";
-constexpr eng::Rect kGuideRect{20, 50, 300, 450};
 
 void setRatedUs(const std::string& state) {
     gamesettings()["ratedUsOnAppStore"] = state;
@@ -98,7 +98,7 @@ void offerShare() {
 
 void openGuide() {
     closeGuide();
-    eng::engine().showWebPopup(globals().guideLink, kGuideRect);
+    guide::showPopup(guide::openingRoom());
     // Above the scenes, outside the menu's own objects; it acts when a finger comes down.
     TextButton close = getCloseBrowserButton(95, 30);
     close.image->addTouchHandler([](eng::TouchEvent& ev) {

@@ -327,6 +327,9 @@ std::vector<Action> actionsIn(eng::Engine& e, Room& room) {
                 if (!isPrefix(next, code) && !isPrefix(next, wrongCode(code)))
                     continue;
                 a.what = std::string(1, d);
+            } else if (receivers[0]->file == "assets/numpad/enter.png" ||
+                       receivers[0]->file == "assets/numpad/clear.png") {
+                a.what = receivers[0]->file.substr(14, 5);
             } else if (auto it = names.find(receivers[0].get()); it != names.end()) {
                 a.what = it->second;
             }

@@ -3,6 +3,7 @@
 #include "shell/globals.h"
 #include "shell/scene_names.h"
 #include "solver/state_key.h"
+#include "solver/step_words.h"
 
 #include <deque>
 #include <set>
@@ -59,6 +60,7 @@ class Explorer {
     int at_ = -1; // the state the game is in now, -1 when unknown
     std::vector<runner::Command> settleCommand_ = runner::parseScript(kSettle);
     Action entry_;
+    std::vector<game::room::Row> table_;
 };
 
 void Explorer::note(const std::string& fault) {
@@ -204,6 +206,7 @@ std::vector<Step> Explorer::described(const std::vector<Step>& path) {
         a.lines.clear();
         perform(a, again, false);
         again.action = step.action;
+        again.says = stepWords(again, table_, currentRoom(s_.engine));
         out.push_back(again);
     }
     describing_ = false;
@@ -223,6 +226,7 @@ RoomResult Explorer::run() {
         result_.complete = false;
         return result_;
     }
+    table_ = room->table();
     std::vector<int> rowNumbers;
     for (auto& r : room->table())
         rowNumbers.push_back(r.number);
@@ -275,7 +279,6 @@ RoomResult Explorer::run() {
             at_ = it->second;
         }
     }
-    game::room::recordFiredRows(false);
     result_.states = states_.size();
     result_.won = winner >= 0;
     if (result_.won) {
@@ -311,6 +314,7 @@ RoomResult Explorer::run() {
         for (std::size_t s = 0; s < states_.size(); ++s)
             if (!canWin[s])
                 result_.softLocks.push_back(pathTo(static_cast<int>(s)));
+    game::room::recordFiredRows(false);
     return result_;
 }
 

@@ -20,6 +20,7 @@ struct Step {
     std::string view;             // the file of the topmost view shown when it was taken
     std::string selected;         // the item selected when it was taken ("" for none)
     std::vector<std::string> got; // the items it brought into the bar
+    std::string says;             // what it does, in a player's words, from the room's data
 };
 
 struct RoomResult {

@@ -49,6 +49,7 @@ nlohmann::json stepJson(const Step& s) {
     j["selected"] = s.selected;
     j["got"] = s.got;
     j["lines"] = s.action.lines;
+    j["says"] = s.says;
     return j;
 }
 

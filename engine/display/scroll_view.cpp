@@ -134,11 +134,17 @@ bool isScrolling(const Node& scroll) {
 }
 
 void wheelScroll(Engine& e, Point p, double dy) {
-    // Alerts take every input; the web pop-up takes what falls inside it.
-    if (!e.alerts().empty() || (e.webPopup() && e.webPopup()->rect.contains(p)))
+    // Alerts take every input; the web pop-up takes what falls inside it (its page scrolls).
+    if (!e.alerts().empty())
         return;
+    Node* root = &e.sceneLayer();
+    if (e.webPopup() && e.webPopup()->rect.contains(p)) {
+        if (e.webPopup()->page.expired())
+            return;
+        root = e.webPopup()->overlay.get();
+    }
     Node* best = nullptr;
-    forEachNode(e.sceneLayer(), [&](Node& n) {
+    forEachNode(*root, [&](Node& n) {
         if (n.kind == Kind::Scroll && n.effectivelyVisible() && n.hitTest(p))
             best = &n;
     });
