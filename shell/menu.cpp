@@ -22,8 +22,9 @@ void loadMenuModule() {
     g.googlePlayLink = "https://fiftyrooms.example/google-play";
     g.iOSAppId = "000000051";
     g.googlePlayPackageName = "com.example.fiftyrooms";
-    // The walkthrough the build writes (build/walkthrough/index.html); the pop-up draws it.
-    g.guideLink = "walkthrough/index.html";
+    // Where the walkthrough page the build writes (build/walkthrough/index.html) is put up;
+    // the pop-up draws the same walkthrough itself.
+    g.guideLink = "https://fiftyrooms.example/walkthrough/index.html";
     g.otherGameAppId = "000000052";
     g.otherGamePackageName = "com.example.morerooms";
     g.exitPicture.reset();
