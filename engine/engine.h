@@ -169,6 +169,8 @@ class Engine {
     void deliver(std::vector<NodePtr> receivers, TouchEvent ev, bool taps);
     bool runHandlers(Node& n, TouchEvent& ev, bool taps);
     void layoutAlert(Alert& a);
+    // Closes any pop-up, records the opening and draws the frame of a new one.
+    WebPopup newWebPopup(const std::string& url, Rect rect);
     void alertTouchEnded(Point p);
     void closeAlert(std::size_t index, int answer);
     // What the platform could not open: an alert that says so and offers to put `text` (the

@@ -147,7 +147,7 @@ double pageHeight(const Node& page) {
 
 } // namespace
 
-void Engine::showWebPopup(const std::string& url, Rect rect, NodePtr page) {
+WebPopup Engine::newWebPopup(const std::string& url, Rect rect) {
     closeWebPopup();
     opened_.push_back(
         {"web",
@@ -157,6 +157,13 @@ void Engine::showWebPopup(const std::string& url, Rect rect, NodePtr page) {
     w.url = url;
     w.rect = rect;
     auto g = popupFrame(url, rect);
+    w.overlay = g;
+    return w;
+}
+
+void Engine::showWebPopup(const std::string& url, Rect rect, NodePtr page) {
+    WebPopup w = newWebPopup(url, rect);
+    NodePtr g = w.overlay;
     const double top = rect.ymin + kAddressBarH;
     auto scroll = newScrollView(rect.xmin + 1, top, rect.xmax - rect.xmin - 2, rect.ymax - top - 1,
                                 rect.xmax - rect.xmin - 2, pageHeight(*page));
@@ -182,15 +189,8 @@ void Engine::setWebPopupPage(NodePtr page) {
 }
 
 void Engine::showWebPopup(const std::string& url, Rect rect) {
-    closeWebPopup();
-    opened_.push_back(
-        {"web",
-         {{"url", url},
-          {"rect", {rect.xmin, rect.ymin, rect.xmax - rect.xmin, rect.ymax - rect.ymin}}}});
-    WebPopup w;
-    w.url = url;
-    w.rect = rect;
-    auto g = popupFrame(url, rect);
+    WebPopup w = newWebPopup(url, rect);
+    NodePtr g = w.overlay;
     const double cx = (rect.xmin + rect.xmax) / 2, cy = (rect.ymin + rect.ymax) / 2;
     auto heading = newText("Walkthrough guide", cx, cy - 40, 18);
     heading->fill = {0.1, 0.1, 0.1};

@@ -54,15 +54,24 @@ Raw rawStep(const nlohmann::json& j, const Words& w) {
     if (!r.rows.empty())
         if (auto it = w.rows.find(r.rows.front()); it != w.rows.end())
             r.says = it->second;
+    if (r.rows.empty())
+        if (auto it = w.touches.find(r.what); it != w.touches.end())
+            r.says = it->second;
+    // Items named as the pictures show them; marked first, so that no name is renamed twice.
+    std::vector<std::string> names;
     for (auto& [item, name] : w.items) {
-        std::string derived = "the ";
-        for (char c : item)
-            derived += c == '_' || c == '-' ? ' '
-                                            : static_cast<char>(std::tolower(
-                                                  static_cast<unsigned char>(c)));
+        const std::string derived = "the " + itemWords(item);
+        const std::string mark = "\x01" + std::to_string(names.size()) + "\x02";
         for (std::size_t p = r.says.find(derived); p != std::string::npos;
-             p = r.says.find(derived, p + name.size()))
-            r.says.replace(p, derived.size(), "the " + name);
+             p = r.says.find(derived, p + mark.size()))
+            r.says.replace(p, derived.size(), mark);
+        names.push_back("the " + name);
+    }
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const std::string mark = "\x01" + std::to_string(k) + "\x02";
+        for (std::size_t p = r.says.find(mark); p != std::string::npos;
+             p = r.says.find(mark, p + names[k].size()))
+            r.says.replace(p, mark.size(), names[k]);
     }
     return r;
 }
@@ -75,8 +84,13 @@ std::vector<Step> joined(const std::vector<Raw>& raw) {
         const Raw& r = raw[i];
         // A run of the same touch.
         std::size_t n = 1;
-        while (i + n < raw.size() && raw[i + n].line == r.line && raw[i + n].rows == r.rows &&
-               r.kind == "touch" && (r.what.size() != 1))
+        const bool repeats = r.kind == "touch" && r.rows.empty() &&
+                             !startsWith(r.says, "Select ") && !startsWith(r.says, "Put ") &&
+                             r.what.size() != 1;
+        while (repeats && i + n < raw.size() && raw[i + n].rows.empty() &&
+               raw[i + n].view == r.view &&
+               (raw[i + n].line == r.line ||
+                (raw[i + n].says == r.says && !startsWith(r.says, "Tap tile"))))
             ++n;
         if (n > 1) {
             std::string text = withoutStop(raw[i + n - 1].says);
@@ -118,6 +132,22 @@ std::vector<Step> joined(const std::vector<Raw>& raw) {
 
 } // namespace
 
+std::string itemWords(const std::string& item) {
+    std::string out;
+    char last = ' ';
+    for (char c : item) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '_' || c == '-')
+            out += ' ';
+        else if (std::isupper(u) && std::islower(static_cast<unsigned char>(last)))
+            out += std::string(" ") + static_cast<char>(std::tolower(u)); // hearingAid
+        else
+            out += static_cast<char>(std::tolower(u));
+        last = c;
+    }
+    return out;
+}
+
 Words parseWords(const std::string& text) {
     Words w;
     std::istringstream in(text);
@@ -137,6 +167,8 @@ Words parseWords(const std::string& text) {
             }
         } else if (startsWith(key, "item ")) {
             w.items[trim(key.substr(5))] = value;
+        } else if (startsWith(key, "touch ")) {
+            w.touches[trim(key.substr(6))] = value;
         }
     }
     return w;

@@ -24,13 +24,19 @@ struct Page {
     std::vector<Step> steps;
 };
 
-// The words written for one room: "row N: text" tells what row N's step does, and
-// "item NAME: words" names an item as the pictures draw it.
+// The words written for one room: "row N: text" tells what row N's step does, "item NAME:
+// words" names an item as the pictures draw it, and "touch NAME: text" tells a touch on the
+// room's object NAME that fires no row (a device of its own, a clock face).
 struct Words {
     std::map<int, std::string> rows;
     std::map<std::string, std::string> items;
+    std::map<std::string, std::string> touches;
 };
 Words parseWords(const std::string& text);
+
+// The words for an item that has none of its own: "key_chain" is "key chain", "hearingAid"
+// "hearing aid".
+std::string itemWords(const std::string& item);
 
 // The pages from the paths' data and each room's words.
 std::map<int, Page> composePages(const nlohmann::json& paths, const std::map<int, Words>& words);

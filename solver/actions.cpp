@@ -334,6 +334,12 @@ std::vector<Action> actionsIn(eng::Engine& e, Room& room) {
                 a.what = it->second;
             }
         }
+        // A device of the room's own that takes the tap names the step (a clock face).
+        for (auto& t : taps)
+            if (auto it = names.find(t.get()); it != names.end() && !room.item(it->second)) {
+                a.what = it->second;
+                break;
+            }
         a.lines.push_back(touchLine(p));
         out.push_back(a);
     }

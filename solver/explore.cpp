@@ -218,7 +218,8 @@ RoomResult Explorer::run() {
     result_.room = room_;
     game::room::recordFiredRows(true);
     enter();
-    result_.entry = entry_.lines; // the first entry's waits: the room settles the same way each time
+    result_.entry =
+        entry_.lines; // the first entry's waits: the room settles the same way each time
     result_.entry.insert(result_.entry.begin(), "goto " + game::roomSceneName(room_));
     Room* room = currentRoom(s_.engine);
     if (!room || room->number() != room_) {

@@ -29,11 +29,11 @@ struct RoomResult {
     std::size_t states = 0;
     std::size_t actionsTried = 0;
     bool won = false;
-    bool complete = true;             // false: stopped at the state limit
-    std::vector<Step> shortest;       // the shortest winning path
-    std::vector<int> deadRows;        // rows never fired on any path
+    bool complete = true;                     // false: stopped at the state limit
+    std::vector<Step> shortest;               // the shortest winning path
+    std::vector<int> deadRows;                // rows never fired on any path
     std::vector<std::vector<Step>> softLocks; // paths into states with no way out
-    std::vector<std::string> faults;  // the game behaved differently on a replay
+    std::vector<std::string> faults;          // the game behaved differently on a replay
 };
 
 struct ExploreOptions {

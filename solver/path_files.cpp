@@ -13,7 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kGenerated = "# Written by scripts/solve-paths.sh from fiftyrooms --solve: do not edit by hand.\n";
+const std::string kGenerated =
+    "# Written by scripts/solve-paths.sh from fiftyrooms --solve: do not edit by hand.\n";
 
 std::string lastExpectation(int room) {
     if (room == game::kLastRoom)
@@ -78,9 +79,10 @@ std::string writePathFiles(const std::string& root, const std::vector<RoomResult
     nlohmann::json guide = nlohmann::json::object();
     bool chainWhole = true;
     std::string chain =
-        kGenerated + "# Rooms 51 to 100 played in one go from a first run, each room by the shortest\n"
-                     "# path the solver found, each advance leading into the next room, and room 100's\n"
-                     "# door back to the main menu.\n";
+        kGenerated +
+        "# Rooms 51 to 100 played in one go from a first run, each room by the shortest\n"
+        "# path the solver found, each advance leading into the next room, and room 100's\n"
+        "# door back to the main menu.\n";
     int expectNext = game::kFirstRoom;
     for (auto& r : results) {
         if (!r.won) {
@@ -88,10 +90,10 @@ std::string writePathFiles(const std::string& root, const std::vector<RoomResult
             continue;
         }
         const std::string name = "room" + std::to_string(r.room) + ".play";
-        std::string script = pathScript(
-            r, r.shortest,
-            kGenerated + "# The shortest way through room " + std::to_string(r.room) + ".\n",
-            lastExpectation(r.room));
+        std::string script = pathScript(r, r.shortest,
+                                        kGenerated + "# The shortest way through room " +
+                                            std::to_string(r.room) + ".\n",
+                                        lastExpectation(r.room));
         if (!writeFile(base / "tests/scripts/solved" / name, script))
             return "cannot write " + (base / "tests/scripts/solved" / name).string();
         nlohmann::json steps = nlohmann::json::array();

@@ -1,8 +1,8 @@
 #include "solver/solve_command.h"
 
 #include "engine/engine.h"
-#include "rooms/framework/room_registry.h"
 #include "engine/headless/headless_services.h"
+#include "rooms/framework/room_registry.h"
 #include "runner/script_runner.h"
 #include "shell/scene_names.h"
 #include "shell/startup.h"
@@ -18,7 +18,6 @@
 namespace solver {
 
 namespace {
-
 
 // Settings kept in memory: the solver advances thousands of times and keeps nothing.
 class MemoryStore : public eng::JsonStore {
@@ -101,8 +100,8 @@ void printProblems(std::ostream& out, const RoomResult& r) {
         ++k;
         out << "\n"
             << pathScript(r, path,
-                          "# room " + std::to_string(r.room) + ", no way out " +
-                              std::to_string(k) + " of " + std::to_string(r.softLocks.size()) +
+                          "# room " + std::to_string(r.room) + ", no way out " + std::to_string(k) +
+                              " of " + std::to_string(r.softLocks.size()) +
                               ": from here the door can no longer be opened\n",
                           "");
     }

@@ -1,6 +1,7 @@
 #include "solver/step_words.h"
 
 #include "rooms/framework/drag_sort.h"
+#include "shell/guide_pages.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,8 @@
 namespace solver {
 
 using game::room::EffectKind;
+
+using game::guide::itemWords;
 
 namespace {
 
@@ -102,13 +105,6 @@ std::string rowWords(const game::room::Row& row) {
 
 } // namespace
 
-std::string itemWords(const std::string& item) {
-    std::string out;
-    for (char c : item)
-        out += c == '_' || c == '-' ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 std::string stepWords(const Step& step, const std::vector<game::room::Row>& table,
                       game::room::Room* room) {
     const Action& a = step.action;
@@ -132,8 +128,7 @@ std::string stepWords(const Step& step, const std::vector<game::room::Row>& tabl
     }
     case ActionKind::PanelSolution:
     case ActionKind::PanelWrong:
-        return "Set the panel to " + (room ? panelWords(*room) : std::string("its solution")) +
-               ".";
+        return "Set the panel to " + (room ? panelWords(*room) : std::string("its solution")) + ".";
     case ActionKind::Touch:
         break;
     }
@@ -162,10 +157,9 @@ std::string stepWords(const Step& step, const std::vector<game::room::Row>& tabl
             ++k;
             auto n = t.node.lock();
             if (n && n->effectivelyVisible() && n->hitTest(a.at)) {
-                std::string look = n->kind == eng::Kind::Text ? n->text
-                                   : n->kind == eng::Kind::Image
-                                       ? fileWords(n->file)
-                                       : colourWords(n->fill);
+                std::string look = n->kind == eng::Kind::Text    ? n->text
+                                   : n->kind == eng::Kind::Image ? fileWords(n->file)
+                                                                 : colourWords(n->fill);
                 return "Tap tile " + std::to_string(k) + " (it shows " + look + ").";
             }
         }

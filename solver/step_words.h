@@ -9,9 +9,6 @@
 
 namespace solver {
 
-// The name a player knows an item by ("key_chain" is "key chain").
-std::string itemWords(const std::string& item);
-
 // What the step did; `room` is the room after the step (null once it was left).
 std::string stepWords(const Step& step, const std::vector<game::room::Row>& table,
                       game::room::Room* room);

@@ -25,9 +25,17 @@ class SoftLockRoom : public Room {
 
     std::vector<Row> rows() override {
         return {
-            {1, "a", zone(20, 100, 50, 150), {counterIs("found", 0)}, sound,
+            {1,
+             "a",
+             zone(20, 100, 50, 150),
+             {counterIs("found", 0)},
+             sound,
              {showItem("key"), setCounter("found", 1)}},
-            {2, "a", zone(200, 300, 50, 150), {selected("key")}, sound,
+            {2,
+             "a",
+             zone(200, 300, 50, 150),
+             {selected("key")},
+             sound,
              {useUpAndDeselect("key"), show("b")}},
             // The wrong place: the drawer keeps the key.
             {3, "a", zone(120, 180, 200, 300), {selected("key")}, sound, {useUpAndDeselect("key")}},

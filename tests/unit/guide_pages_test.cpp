@@ -12,7 +12,7 @@ namespace {
 
 nlohmann::json step(const std::string& kind, const std::string& what, std::vector<int> rows,
                     const std::string& says, const std::string& line) {
-    return {{"kind", kind}, {"what", what},  {"rows", rows},         {"says", says},
+    return {{"kind", kind},    {"what", what},   {"rows", rows},   {"says", says},
             {"view", "v.jpg"}, {"at", {10, 20}}, {"lines", {line}}};
 }
 
