@@ -33,6 +33,10 @@ bool startsWith(const std::string& s, const std::string& p) {
     return s.rfind(p, 0) == 0;
 }
 
+bool isDigitKey(const std::string& what) {
+    return what.size() == 1 && std::isdigit(static_cast<unsigned char>(what[0]));
+}
+
 // The step as the data gives it, with the room's words in place of the derived ones.
 struct Raw {
     std::string kind, what, says, view, line;
@@ -86,7 +90,7 @@ std::vector<Step> joined(const std::vector<Raw>& raw) {
         std::size_t n = 1;
         const bool repeats = r.kind == "touch" && r.rows.empty() &&
                              !startsWith(r.says, "Select ") && !startsWith(r.says, "Put ") &&
-                             r.what.size() != 1;
+                             !isDigitKey(r.what);
         while (repeats && i + n < raw.size() && raw[i + n].rows.empty() &&
                raw[i + n].view == r.view &&
                (raw[i + n].line == r.line ||
@@ -103,11 +107,10 @@ std::vector<Step> joined(const std::vector<Raw>& raw) {
             continue;
         }
         // A code on the number pad.
-        if (r.what.size() == 1 && std::isdigit(static_cast<unsigned char>(r.what[0]))) {
+        if (isDigitKey(r.what)) {
             std::string code;
             std::size_t k = i;
-            while (k < raw.size() && raw[k].what.size() == 1 &&
-                   std::isdigit(static_cast<unsigned char>(raw[k].what[0])))
+            while (k < raw.size() && isDigitKey(raw[k].what))
                 code += raw[k++].what;
             std::string text = "Type " + code + " on the number pad";
             if (k < raw.size() && raw[k].what == "enter") {
