@@ -1,6 +1,7 @@
 #include "solver/step_words.h"
 
 #include "rooms/framework/drag_sort.h"
+#include "rooms/framework/utility.h"
 #include "shell/guide_pages.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ std::string panelWords(game::room::Room& room) {
 
 std::string rowWords(const game::room::Row& row) {
     std::vector<std::string> got, used;
-    bool opensPanel = false, advances = false, shows = false;
+    bool opensPanel = false, advances = false, shows = false, padSlides = false;
     for (auto& e : row.effects) {
         if (e.kind == EffectKind::ShowItem)
             got.push_back(itemWords(e.target));
@@ -83,7 +84,11 @@ std::string rowWords(const game::room::Row& row) {
             opensPanel = true;
         else if (e.kind == EffectKind::Advance)
             advances = true;
-        else if (e.kind == EffectKind::Show || e.playsTouchSound)
+        else if (e.target == game::room::kNumPad)
+            padSlides = true;
+        else if (e.playsTouchSound) // the last room's way out
+            advances = true;
+        else if (e.kind == EffectKind::Show)
             shows = true;
     }
     if (row.on == "check" || row.on.rfind("check", 0) == 0)
@@ -96,6 +101,8 @@ std::string rowWords(const game::room::Row& row) {
         add("pick up the " + g);
     if (opensPanel)
         add("a puzzle panel opens");
+    if (padSlides)
+        add("a number pad slides in");
     if (advances)
         add("go through the open door");
     if (says.empty())
