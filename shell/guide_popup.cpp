@@ -22,6 +22,9 @@ constexpr double kPictureW = 64, kPictureH = 67; // a view (384 x 402) at a sixt
 const eng::Color kInk{0.1, 0.1, 0.1};
 const eng::Color kLink{0.0, 0.42, 0.95};
 const std::string kNextStep = "Show the next step";
+// Before any step is shown: the button, then the link to the browser's page, at the middle.
+constexpr double kFirstButtonY = 96;
+constexpr double kBrowserLinkY = 193;
 
 // How many steps of each room the player has asked for, while the game runs.
 std::map<int, std::size_t>& shownSteps() {
@@ -49,6 +52,14 @@ eng::NodePtr leftText(const std::string& s, double x, double y, double size, eng
 }
 
 eng::NodePtr buildPage(int room);
+
+// The same walkthrough as a page for the browser.
+eng::NodePtr browserLink(double y) {
+    auto link = eng::newText("Open the guide", kPageW / 2, y, 15);
+    link->fill = kLink;
+    onTouchEnd(*link, [] { eng::engine().openBrowser(globals().guideLink); });
+    return link;
+}
 
 void refresh(int room) {
     shownRoom = room;
@@ -96,6 +107,7 @@ eng::NodePtr buildPage(int room) {
     auto it = pages().find(room);
     if (it == pages().end() || it->second.steps.empty()) {
         page->insert(leftText("This room has no walkthrough yet.", 10, y, kTextSize, kInk));
+        page->insert(browserLink(kBrowserLinkY));
         return page;
     }
     const auto& steps = it->second.steps;
@@ -123,6 +135,8 @@ eng::NodePtr buildPage(int room) {
         }
         y = std::max(top + kPictureH, ty - lineH / 2) + 10;
     }
+    if (shown == 0)
+        y = std::max(y, kFirstButtonY);
     if (shown < steps.size()) {
         auto button = eng::newRoundRect(kPageW / 2, y + 18, 190, 32, 8);
         button->fill = kLink;
@@ -137,6 +151,8 @@ eng::NodePtr buildPage(int room) {
         page->insert(leftText(room == kLastRoom ? "And out of the last room." : "The door is open.",
                               10, y + 10, kTextSize, kInk));
     }
+    // The same walkthrough as a page for the browser.
+    page->insert(browserLink(shown == 0 ? kBrowserLinkY : y + 56));
     return page;
 }
 
