@@ -228,6 +228,7 @@ RoomResult Explorer::run() {
         return result_;
     }
     table_ = room->table();
+    result_.keptDeadEnds = room->keptDeadEnds();
     std::vector<int> rowNumbers;
     for (auto& r : room->table())
         rowNumbers.push_back(r.number);

@@ -33,7 +33,8 @@ struct RoomResult {
     std::vector<Step> shortest;               // the shortest winning path
     std::vector<int> deadRows;                // rows never fired on any path
     std::vector<std::vector<Step>> softLocks; // paths into states with no way out
-    std::vector<std::string> faults;          // the game behaved differently on a replay
+    std::string keptDeadEnds; // the room's own reason for such states, if its rules keep them
+    std::vector<std::string> faults; // the game behaved differently on a replay
 };
 
 struct ExploreOptions {

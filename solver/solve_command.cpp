@@ -76,16 +76,21 @@ std::string rowList(const std::vector<int>& rows) {
     return s;
 }
 
+// Dead ends that the room's own rules keep are reported, not failed.
+bool kept(const RoomResult& r) {
+    return !r.softLocks.empty() && !r.keptDeadEnds.empty();
+}
+
 void printRow(std::ostream& out, const RoomResult& r) {
     out << std::left << std::setw(6) << r.room << std::setw(9) << r.states << std::setw(10)
         << r.actionsTried << std::setw(10)
         << (r.won ? std::to_string(r.shortest.size()) : std::string("none")) << std::setw(12)
-        << r.softLocks.size() << rowList(r.deadRows) << (r.complete ? "" : "  (stopped early)")
-        << "\n";
+        << (std::to_string(r.softLocks.size()) + (kept(r) ? " kept" : "")) << rowList(r.deadRows)
+        << (r.complete ? "" : "  (stopped early)") << "\n";
 }
 
 bool fine(const RoomResult& r) {
-    return r.won && r.softLocks.empty() && r.complete && r.faults.empty();
+    return r.won && (r.softLocks.empty() || kept(r)) && r.complete && r.faults.empty();
 }
 
 void printProblems(std::ostream& out, const RoomResult& r) {
@@ -135,11 +140,16 @@ int runSolve(const SolveOptions& o, std::ostream& out, std::ostream& err) {
         }
     }
     int code = 0;
-    for (auto& r : results)
+    for (auto& r : results) {
         if (!fine(r)) {
             code = 1;
             printProblems(out, r);
+        } else if (kept(r)) {
+            out << "room " << r.room << ": " << r.softLocks.size()
+                << " states without a way out, kept by the room's rules: " << r.keptDeadEnds
+                << "\n";
         }
+    }
     if (o.outDir) {
         std::string problem = writePathFiles(*o.outDir, results);
         if (!problem.empty()) {

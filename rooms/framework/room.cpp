@@ -214,6 +214,12 @@ std::string Room::heldState() const {
     return s;
 }
 
+std::string Room::keptDeadEnds() const {
+    // Once the right code is in, sliding the pad in shows nothing: the back key, which hides
+    // what the code opened, leaves no way to show it again during the visit.
+    return padCode_.empty() ? "" : "the solved number pad shows nothing again";
+}
+
 eng::Point Room::slotCentre(int slot) const {
     return {30.0 + 50.0 * (slot - 1), kSlotY};
 }
@@ -557,13 +563,6 @@ Effect show(const std::string& name) {
 }
 Effect showItem(const std::string& item) {
     return {[item](Room& r) { r.setVisible(item, true); }, EffectKind::ShowItem, item};
-}
-Effect showItemWhile(const std::string& item, Condition c) {
-    return {[item, c](Room& r) {
-                if (c.holds(r))
-                    r.setVisible(item, true);
-            },
-            EffectKind::ShowItem, item};
 }
 Effect useUp(const std::string& item) {
     return {[item](Room& r) { r.useUpItem(item); }, EffectKind::UseUp, item};

@@ -165,6 +165,10 @@ class Room : public eng::Scene {
     // Areas where the room's own devices tell touches apart (a clock's face, a grid's cells),
     // beside the zones of its rows.
     virtual std::vector<Zone> deviceAreas() const { return {}; }
+    // Why the room's own rules let a visit reach states from which its door can no longer be
+    // opened (the player leaves by the home button and starts the room again), or "" when
+    // they do not. The solver reports such states and does not count them as faults.
+    virtual std::string keptDeadEnds() const;
 
     // ---- the phrases of the tables ----
     void setVisible(const std::string& name, bool visible);
@@ -299,8 +303,6 @@ std::string openedBy(const std::string& item);
 Effect hide(const std::string& name);
 Effect show(const std::string& name);
 Effect showItem(const std::string& item);
-// Shows the item only while `c` holds (a piece that must not come back once it has been used).
-Effect showItemWhile(const std::string& item, Condition c);
 Effect useUp(const std::string& item);
 Effect useUpAndDeselect(const std::string& item);
 Effect deselect(const std::string& item);

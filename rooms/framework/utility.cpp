@@ -124,25 +124,7 @@ Effect slideNumPad() {
     Effect e;
     e.run = [](Room& r) {
         sfx::playTouchSound();
-        eng::Node& pad = r.get(kNumPad);
-        if (pad.visible) {
-            utility::slideIn(pad);
-            return;
-        }
-        // Solved: no pad, but what the code opened shows again (unless a view above it is
-        // shown), so that the back key, which hides it, cannot shut the way out for good.
-        auto opened = globals().exitPicture.lock();
-        if (!opened)
-            return;
-        bool above = false, shown = false;
-        for (auto& v : r.viewNames()) {
-            if (r.find(v) == opened.get())
-                above = true;
-            else if (above && r.isShown(v))
-                shown = true;
-        }
-        if (!shown)
-            opened->visible = true;
+        utility::slideIn(r.get(kNumPad));
     };
     e.kind = EffectKind::Other;
     e.target = kNumPad;

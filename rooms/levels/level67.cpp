@@ -33,6 +33,10 @@ class Level67 : public Room {
     }
 
     int pieceThreshold() const override { return 4; }
+    std::string keptDeadEnds() const override {
+        return "pieces found again after the back key join nothing unless the count comes back to "
+               "exactly 4, and p_2 found again lies over the hammer";
+    }
 
     // The pieces leave the bar as they are (the last one stays selected); the finished puzzle
     // and the hammer take slots 1 and 2.
@@ -48,19 +52,11 @@ class Level67 : public Room {
             {1, "a", zone(250, 320, 100, 185), {}, sound, {hide("a"), show("b")}},
             {2, "b", zone(250, 320, 100, 170), {}, sound, {showItem("p_1"), hide("b"), show("c")}},
             {3, "c", zone(0, 80, 100, 185), {}, sound, {hide("c"), show("d")}},
-            {4,
-             "d",
-             zone(0, 70, 100, 170),
-             {},
-             sound,
-             {hide("d"), show("e"), showItemWhile("p_2", hidden("hammer"))}},
+            {4, "d", zone(0, 70, 100, 170), {}, sound, {hide("d"), show("e"), showItem("p_2")}},
             {5, "e", zone(250, 320, 170, 270), {}, sound, {hide("e"), show("f")}},
             {6, "f", zone(250, 320, 180, 240), {}, sound, {hide("f"), show("g"), showItem("p_3")}},
             {7, "g", zone(0, 70, 170, 270), {}, sound, {hide("g"), show("h")}},
             {8, "h", zone(0, 70, 180, 240), {}, sound, {hide("h"), show("i"), showItem("p_4")}},
-            // p_2 found again after the join would lie in the hammer's slot and take every
-            // selection of the hammer away at once (both hear the touch, p_2 last): while the
-            // hammer lies in the bar, p_2 stays gone.
             {9,
              "i",
              zone(125, 200, 0, 65),

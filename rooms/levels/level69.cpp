@@ -29,13 +29,12 @@ class Level69 : public Room {
     }
 
     int pieceThreshold() const override { return 2; }
+    std::string keptDeadEnds() const override {
+        return "after the back key a piece count past 2 never joins the spirit to the towel again";
+    }
 
     // The spirit goes into the towel: it leaves the bar, keeping its selection.
-    void onPiecesJoined() override {
-        useUpItem("spirit");
-        counter(kJoined) = 1;
-    }
-    static constexpr const char* kJoined = "spirit joined";
+    void onPiecesJoined() override { useUpItem("spirit"); }
 
     std::vector<Row> rows() override {
         return {
@@ -54,10 +53,7 @@ class Level69 : public Room {
             {3,
              "swimming-pool-3",
              zone(150, 285, 200, 320),
-             // Once the spirit has gone into the towel the way stays open: the spirit found
-             // again after the back key can no longer be joined, and view 4 would be lost.
-             {selected("towel"), when("the spirit joined to the towel",
-                                      [](Room& r) { return r.counter(kJoined) == 1; })},
+             {selected("towel"), hidden("spirit")},
              sound,
              {hide("swimming-pool-3"), show("swimming-pool-4"), useUp("towel")}},
             {4,

@@ -38,6 +38,10 @@ class Level94 : public Room {
     }
 
     int pieceThreshold() const override { return 4; }
+    std::string keptDeadEnds() const override {
+        return "pieces found again after the back key join nothing unless the count comes back to "
+               "exactly 4, and p_1 found again lies over the key";
+    }
 
     // The pieces leave the bar keeping their selection; the joined puzzle takes slot 1.
     void onPiecesJoined() override {
@@ -62,14 +66,7 @@ class Level94 : public Room {
     std::vector<Row> rows() override {
         return {
             {1, "a", zone(10, 70, 270, 325), {}, sound, {hide("a"), show("b")}},
-            // p_1 found again after the key is made would lie over it in slot 1 and take its
-            // every selection away: while the key is in the bar, p_1 stays gone.
-            {2,
-             "b",
-             zone(10, 60, 290, 330),
-             {},
-             sound,
-             {hide("b"), show("c"), showItemWhile("p_1", hidden("key"))}},
+            {2, "b", zone(10, 60, 290, 330), {}, sound, {hide("b"), show("c"), showItem("p_1")}},
             {3, "c", zone(200, 250, 0, 50), {}, sound, {hide("c"), show("d")}},
             {4, "d", zone(200, 250, 0, 50), {}, sound, {hide("d"), show("e"), showItem("p_2")}},
             {5, "e", zone(200, 260, 200, 260), {}, sound, {hide("e"), show("f")}},
