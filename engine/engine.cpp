@@ -50,6 +50,11 @@ void Engine::runFrames(long n) {
         frame();
 }
 
+void Engine::catchUpFrames(long n) {
+    if (!(idle() && animator_.skipIdleFrames(n)))
+        runFrames(n);
+}
+
 // ---- hit testing and delivery ----
 
 static bool attachedTo(const Node& n, const Node& root) {

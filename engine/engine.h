@@ -89,6 +89,12 @@ class Engine {
     // Frames.
     void frame();
     void runFrames(long n);
+    // Nothing is scheduled (no transition, timer or scene change): until the next input, a
+    // frame changes nothing but the clock, and a back end may sleep.
+    bool idle() const { return animator_.idle() && !scenes_.changePending(); }
+    // Runs `n` frames; while idle by moving the clock alone, which is the same and costs
+    // nothing (a back end that slept catches the clock up).
+    void catchUpFrames(long n);
 
     // Watches every input and frame from now on (null: none); not owned.
     void setInputObserver(InputObserver* observer) { inputObserver_ = observer; }

@@ -66,7 +66,7 @@ void Renderer::useScale(double scale) {
         cache_.setBudget(screensBudget(scale));
 }
 
-void Renderer::draw(Node& root, const Viewport& v, const std::string& backdrop, Node* over) {
+bool Renderer::draw(Node& root, const Viewport& v, const std::string& backdrop, Node* over) {
     viewport_ = v;
     useScale(v.scale);
     cache_.beginFrame();
@@ -95,6 +95,7 @@ void Renderer::draw(Node& root, const Viewport& v, const std::string& backdrop, 
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipSet_ = false;
     cache_.endFrame();
+    return !cache_.drewStandIn();
 }
 
 // Whether nothing of a leaf can reach the clip: its box (a line's span), grown by its

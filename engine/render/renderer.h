@@ -26,8 +26,9 @@ class Renderer {
     // Clears the whole output to black, draws the backdrop picture (if any) over the whole
     // output, kBackdropW x kBackdropH points centred on the content, `root` into the viewport's
     // content area, then `over` (a tree outside the stage: the developer overlay) when given.
-    // Does not present.
-    void draw(Node& root, const Viewport& viewport, const std::string& backdrop = {},
+    // Does not present. False when a picture was shown at a stand-in size for the time being
+    // (its size is changing), so that the same frame drawn again would differ.
+    bool draw(Node& root, const Viewport& viewport, const std::string& backdrop = {},
               Node* over = nullptr);
 
     // Idle time between frames: makes the textures of the pictures in `root` that are not on

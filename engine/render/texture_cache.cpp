@@ -297,8 +297,10 @@ const CachedTexture& TextureCache::picture(const PictureRequest& r) {
             z.h = r.drawH;
         }
         z.lastFrame = frame_;
-        if (z.streak > kResizeStreak)
+        if (z.streak > kResizeStreak) {
             sized = false;
+            standIn_ = true;
+        }
         pictureKey(r, sized);
     }
     bool fresh = false;

@@ -71,7 +71,13 @@ class TextureCache {
     const CachedTexture& text(const std::string& text, int pixelSize);
 
     // Frames: textures drawn in the current frame are never released by endFrame.
-    void beginFrame() { ++frame_; }
+    void beginFrame() {
+        ++frame_;
+        standIn_ = false;
+    }
+    // Whether the current frame showed a picture at a stand-in size (its size was still
+    // changing): once the size rests, the next frame shows it made at that size.
+    bool drewStandIn() const { return standIn_; }
     void endFrame();
     void clear();
     const CacheStats& stats() const { return stats_; }
@@ -96,6 +102,7 @@ class TextureCache {
     SDL_Renderer* renderer_;
     std::size_t budget_;
     std::uint64_t frame_ = 0;
+    bool standIn_ = false;
     std::string key_; // scratch key, reused so that lookups do not allocate
     std::unordered_map<std::string, CachedTexture> entries_;
     std::map<int, TTF_Font*> fonts_;

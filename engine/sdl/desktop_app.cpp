@@ -157,10 +157,7 @@ void DesktopApp::handle(const SDL_Event& ev) {
         break;
     case SDL_WINDOWEVENT:
         geometry_.onWindowEvent(ev.window);
-        if (ev.window.event == SDL_WINDOWEVENT_CLOSE)
-            running_ = false;
-        else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            updateViewport();
+        windowEvent(ev.window);
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT)
@@ -247,15 +244,62 @@ void DesktopApp::handle(const SDL_Event& ev) {
 bool DesktopApp::iterate() {
     if (!running_)
         return false;
+    catchUpWhileIdle();
     SDL_Event ev;
-    while (running_ && SDL_PollEvent(&ev)) {
-        handle(ev);
-        if (platform_->quitRequested())
-            running_ = false;
+    while (running_ && SDL_PollEvent(&ev))
+        handleEvent(ev);
+    runDueFrames();
+    if (!running_)
+        return false;
+    if (shown_ && (framePassed_ || drawAtOnce_))
+        drawIfChanged();
+    framePassed_ = drawAtOnce_ = false;
+    // The time left before the next frame makes the pictures not shown yet, so that the
+    // touch that shows them has nothing to decode.
+    if (shown_ && prefetchLeft_) {
+        const double due = nextFrameMs_;
+        const auto made = renderer_->cache().stats().texturesMade;
+        const bool left = renderer_->prefetch(engine_->root(), viewport_, [due] {
+            return static_cast<double>(SDL_GetTicks64()) + 2 < due;
+        });
+        // Left over for want of room rather than of time: nothing more until a change.
+        prefetchLeft_ = left && renderer_->cache().stats().texturesMade != made;
     }
+    return true;
+}
+
+void DesktopApp::waitForWork() {
+    if (!running_)
+        return;
+    const bool untilEvent =
+        engine_->idle() && (!shown_ || (!lookAgain_ && !prefetchLeft_ && !redraw_.everyFrame()));
+    SDL_Event ev;
+    const int got = untilEvent ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, msUntilNextFrame());
+    if (got) {
+        catchUpWhileIdle();
+        handleEvent(ev);
+    }
+}
+
+void DesktopApp::handleEvent(const SDL_Event& ev) {
+    handle(ev);
+    somethingHappened();
+    if (platform_->quitRequested())
+        running_ = false;
+}
+
+void DesktopApp::somethingHappened() {
+    lookAgain_ = true;
+    prefetchLeft_ = true;
+}
+
+// The frames that are due, a few at most after a stall.
+void DesktopApp::runDueFrames() {
     const double now = static_cast<double>(SDL_GetTicks64());
     int frames = 0;
     while (running_ && now >= nextFrameMs_ && frames < kMaxCatchUpFrames) {
+        if (!engine_->idle())
+            somethingHappened();
         engine_->frame();
         nextFrameMs_ += kFrameMs;
         ++frames;
@@ -264,16 +308,46 @@ bool DesktopApp::iterate() {
     }
     if (now >= nextFrameMs_) // far behind (a stall): start counting afresh
         nextFrameMs_ = now + kFrameMs;
-    if (!running_)
-        return false;
     if (frames > 0)
-        draw();
-    // The time left before the next frame makes the pictures not shown yet, so that the
-    // touch that shows them has nothing to decode.
-    const double due = nextFrameMs_;
-    renderer_->prefetch(engine_->root(), viewport_,
-                        [due] { return static_cast<double>(SDL_GetTicks64()) + 2 < due; });
-    return true;
+        framePassed_ = true;
+}
+
+// While nothing is scheduled the loop may have slept through many frames: they changed
+// nothing but the clock, which is moved on to now at once, so that an input arriving after
+// the sleep carries the time it would have carried had every frame run.
+void DesktopApp::catchUpWhileIdle() {
+    const double now = static_cast<double>(SDL_GetTicks64());
+    if (now < nextFrameMs_ || !engine_->idle())
+        return;
+    const long passed = static_cast<long>(std::floor((now - nextFrameMs_) / kFrameMs)) + 1;
+    engine_->catchUpFrames(passed);
+    nextFrameMs_ += passed * kFrameMs;
+    framePassed_ = true;
+}
+
+void DesktopApp::windowEvent(const SDL_WindowEvent& ev) {
+    switch (ev.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        running_ = false;
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        updateViewport();
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        shown_ = false; // nothing is drawn until it is back
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+        shown_ = true;
+        redraw_.invalidate(); // what the window showed may be gone
+        drawAtOnce_ = true;
+        break;
+    default:
+        break;
+    }
 }
 
 int DesktopApp::msUntilNextFrame() const {
@@ -281,11 +355,19 @@ int DesktopApp::msUntilNextFrame() const {
     return std::max(0, static_cast<int>(std::ceil(left)));
 }
 
-void DesktopApp::draw() {
+// Draws and presents the frame when it differs from the one the window shows.
+void DesktopApp::drawIfChanged() {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
-    renderer_->draw(engine_->root(), fittedViewport(pw, ph), engine_->backdrop(),
-                    engine_->devOverlayLayer());
+    const Viewport v = fittedViewport(pw, ph);
+    lookAgain_ = false;
+    Node* over = engine_->devOverlayLayer();
+    if (!redraw_.needed(engine_->root(), v, engine_->backdrop(), over))
+        return;
+    const bool settled = renderer_->draw(engine_->root(), v, engine_->backdrop(), over);
+    redraw_.drawn(settled);
+    if (!settled)
+        lookAgain_ = true;
     SDL_RenderPresent(sdl_);
     ++presented_;
     if (options_.onPresented) {
@@ -295,7 +377,7 @@ void DesktopApp::draw() {
         f.windowH = windowH_;
         f.pixelW = pw;
         f.pixelH = ph;
-        f.scale = fittedViewport(pw, ph).scale;
+        f.scale = v.scale;
         f.renderer = rendererName_;
         SDL_GetWindowPosition(window_, &f.windowX, &f.windowY);
         f.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

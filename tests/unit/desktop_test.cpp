@@ -319,7 +319,7 @@ class DesktopTest : public ::testing::Test {
     // Compares the window, grabbed from outside, with the headless frame of its size.
     void expectWindowMatchesHeadless(std::optional<double> scale, const char* driver) {
         GameWindow w(display(), scale, driver, root);
-        auto f = w.frame(2); // a few frames in: the stage is drawn and shown
+        auto f = w.frame(); // the stage drawn and shown: nothing in it moves, so it stays
         ASSERT_TRUE(f) << "no frame from the window";
         std::string id = w.windowId();
         ASSERT_FALSE(id.empty());
