@@ -30,6 +30,8 @@ class Renderer {
     // (its size is changing), so that the same frame drawn again would differ.
     bool draw(Node& root, const Viewport& viewport, const std::string& backdrop = {},
               Node* over = nullptr);
+    // Frames that passed without being drawn, counted as drawn ones are.
+    void skipFrames(long n) { cache_.skipFrames(n); }
 
     // Idle time between frames: makes the textures of the pictures in `root` that are not on
     // screen yet (hidden views, items not found yet, overlays), each at the size it would be

@@ -251,9 +251,9 @@ bool DesktopApp::iterate() {
     runDueFrames();
     if (!running_)
         return false;
-    if (shown_ && (framePassed_ || drawAtOnce_))
+    if (shown_ && (framesSinceLook_ > 0 || drawAtOnce_))
         drawIfChanged();
-    framePassed_ = drawAtOnce_ = false;
+    drawAtOnce_ = false;
     // The time left before the next frame makes the pictures not shown yet, so that the
     // touch that shows them has nothing to decode.
     if (shown_ && prefetchLeft_) {
@@ -308,8 +308,7 @@ void DesktopApp::runDueFrames() {
     }
     if (now >= nextFrameMs_) // far behind (a stall): start counting afresh
         nextFrameMs_ = now + kFrameMs;
-    if (frames > 0)
-        framePassed_ = true;
+    framesSinceLook_ += frames;
 }
 
 // While nothing is scheduled the loop may have slept through many frames: they changed
@@ -322,7 +321,7 @@ void DesktopApp::catchUpWhileIdle() {
     const long passed = static_cast<long>(std::floor((now - nextFrameMs_) / kFrameMs)) + 1;
     engine_->catchUpFrames(passed);
     nextFrameMs_ += passed * kFrameMs;
-    framePassed_ = true;
+    framesSinceLook_ += passed;
 }
 
 void DesktopApp::windowEvent(const SDL_WindowEvent& ev) {
@@ -361,9 +360,14 @@ void DesktopApp::drawIfChanged() {
     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
     const Viewport v = fittedViewport(pw, ph);
     lookAgain_ = false;
+    // One look stands for every frame since the last one, drawn or not, the same in both modes.
+    renderer_->skipFrames(framesSinceLook_ - 1);
+    framesSinceLook_ = 0;
     Node* over = engine_->devOverlayLayer();
-    if (!redraw_.needed(engine_->root(), v, engine_->backdrop(), over))
+    if (!redraw_.needed(engine_->root(), v, engine_->backdrop(), over)) {
+        renderer_->skipFrames(1);
         return;
+    }
     const bool settled = renderer_->draw(engine_->root(), v, engine_->backdrop(), over);
     redraw_.drawn(settled);
     if (!settled)

@@ -82,7 +82,7 @@ class DesktopApp {
     RedrawTracker redraw_;
     bool shown_ = true;        // neither hidden nor minimised
     bool drawAtOnce_ = false;  // shown again: draw without waiting for the next frame
-    bool framePassed_ = false; // a frame (run or caught up) since the last look
+    long framesSinceLook_ = 0; // frames run or caught up since the last look at the stage
     bool lookAgain_ = true;    // the next frame may draw something new
     bool prefetchLeft_ = true; // pictures not shown yet may be left to make
     std::string rendererName_;

@@ -1,12 +1,14 @@
 // The game headless with the lab fixture scenes added: runs the runner's own play scripts.
 // usage: script_host SCRIPT DATA_DIR
 
+#include "engine/assets.h"
 #include "runner/headless_game.h"
 #include "tests/host/lab_scenes.h"
 
 int main(int argc, char** argv) {
     if (argc != 3)
         return 2;
+    eng::setAssetRoot(FR_BINARY_DIR); // the game's pictures, as the game finds them beside it
     runner::HeadlessOptions o;
     o.script = argv[1];
     o.dataDir = argv[2];
