@@ -251,7 +251,7 @@ bool DesktopApp::iterate() {
     runDueFrames();
     if (!running_)
         return false;
-    if (shown_ && (framesSinceLook_ > 0 || drawAtOnce_))
+    if ((shown_ || redraw_.everyFrame()) && (framesSinceLook_ > 0 || drawAtOnce_))
         drawIfChanged();
     drawAtOnce_ = false;
     // The time left before the next frame makes the pictures not shown yet, so that the
@@ -271,8 +271,9 @@ bool DesktopApp::iterate() {
 void DesktopApp::waitForWork() {
     if (!running_)
         return;
+    // Drawing every frame is the loop as it was: it never sleeps, shown or not.
     const bool untilEvent =
-        engine_->idle() && (!shown_ || (!lookAgain_ && !prefetchLeft_ && !redraw_.everyFrame()));
+        engine_->idle() && !redraw_.everyFrame() && (!shown_ || (!lookAgain_ && !prefetchLeft_));
     SDL_Event ev;
     const int got = untilEvent ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, msUntilNextFrame());
     if (got) {
