@@ -162,11 +162,7 @@ int memoryWalk(const ChildArgs& a) {
     // The pause a player makes before each input goes to the pictures not shown yet, as in
     // the desktop loop: memory is measured with the cache as full as play makes it.
     const double thinkMs = a.thinkMs;
-    hooks.beforeInput = [&](const runner::Command&) {
-        const double until = nowMs() + thinkMs;
-        frame.renderer().prefetch(s.engine().root(), frame.viewport(),
-                                  [until] { return nowMs() < until; });
-    };
+    hooks.beforeInput = [&](const runner::Command&) { frame.think(s.engine(), thinkMs); };
     hooks.onFailure = [&](const runner::Command& c, const std::string&) {
         // The settings carry over from room to room in one walk (see the headless walk).
         failures += !isRebaseline(c) && c.name != "expect saved" && c.name != "expect setting";

@@ -104,6 +104,12 @@ bool DesktopApp::start() {
     if (saved && saved->fullscreen)
         toggleFullscreen(window_);
     renderer_ = std::make_unique<Renderer>(sdl_);
+    // A picture decoded ahead wakes the loop to upload it.
+    renderer_->cache().setOnDecoded([] {
+        SDL_Event ev{};
+        ev.type = SDL_USEREVENT;
+        SDL_PushEvent(&ev);
+    });
     updateViewport();
 
     EngineServices services;
@@ -254,16 +260,18 @@ bool DesktopApp::iterate() {
     if ((shown_ || redraw_.everyFrame()) && (framesSinceLook_ > 0 || drawAtOnce_))
         drawIfChanged();
     drawAtOnce_ = false;
-    // The time left before the next frame makes the pictures not shown yet, so that the
-    // touch that shows them has nothing to decode.
+    // The time left before the next frame makes the pictures not shown yet, then those of
+    // the scene expected next, so that the touch that shows them has nothing to decode.
     if (shown_ && prefetchLeft_) {
         const double due = nextFrameMs_;
-        const auto made = renderer_->cache().stats().texturesMade;
-        const bool left = renderer_->prefetch(engine_->root(), viewport_, [due] {
-            return static_cast<double>(SDL_GetTicks64()) + 2 < due;
-        });
+        TextureCache& cache = renderer_->cache();
+        const auto made = cache.stats().texturesMade;
+        const bool left = renderer_->prefetch(
+            engine_->root(), viewport_,
+            [due] { return static_cast<double>(SDL_GetTicks64()) + 2 < due; },
+            engine_->expectedScenePreview());
         // Left over for want of room rather than of time: nothing more until a change.
-        prefetchLeft_ = left && renderer_->cache().stats().texturesMade != made;
+        prefetchLeft_ = left && (cache.stats().texturesMade != made || cache.making());
     }
     return true;
 }
@@ -274,8 +282,10 @@ void DesktopApp::waitForWork() {
     // Drawing every frame is the loop as it was: it never sleeps, shown or not.
     const bool untilEvent =
         engine_->idle() && !redraw_.everyFrame() && (!shown_ || (!lookAgain_ && !prefetchLeft_));
+    // A picture made ahead goes up a slice a pass: the next one straight away.
+    const int timeout = shown_ && renderer_->cache().uploading() ? 0 : msUntilNextFrame();
     SDL_Event ev;
-    const int got = untilEvent ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, msUntilNextFrame());
+    const int got = untilEvent ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout);
     if (got) {
         catchUpWhileIdle();
         handleEvent(ev);
