@@ -131,17 +131,22 @@ void TextureCache::store(CachedTexture& entry, SDL_Surface* surface) {
 }
 
 void TextureCache::upload(CachedTexture& entry, SDL_Surface* surface, bool opaque) {
-    if (!surface)
-        return;
+    if (surface)
+        adopt(entry, SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h,
+              opaque);
+}
+
+// A texture made (or filled) becomes the entry's.
+void TextureCache::adopt(CachedTexture& entry, SDL_Texture* tex, int w, int h, bool opaque) {
+    entry.tex = tex;
     entry.opaque = opaque;
-    entry.tex = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (!entry.tex)
+    if (!tex)
         return;
-    SDL_SetTextureScaleMode(entry.tex, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(entry.tex, SDL_BLENDMODE_BLEND);
-    entry.w = surface->w;
-    entry.h = surface->h;
-    entry.bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    entry.w = w;
+    entry.h = h;
+    entry.bytes = static_cast<std::size_t>(w) * h * 4;
     stats_.bytes += entry.bytes;
     ++stats_.texturesMade;
     ++stats_.liveTextures;
@@ -369,22 +374,12 @@ CachedTexture* TextureCache::advance(Making& m, bool finish) {
     }
     bool fresh = false;
     CachedTexture& e = lookup(fresh);
-    if (fresh && m.tex) {
-        e.tex = m.tex;
-        e.opaque = m.decoded.opaque;
-        SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
-        e.w = s->w;
-        e.h = s->h;
-        e.bytes = static_cast<std::size_t>(s->w) * s->h * 4;
-        stats_.bytes += e.bytes;
-        ++stats_.texturesMade;
-        ++stats_.liveTextures;
-    } else if (fresh && s) {
+    if (fresh && m.tex)
+        adopt(e, m.tex, s->w, s->h, m.decoded.opaque);
+    else if (fresh && s)
         upload(e, s, m.decoded.opaque); // no texture to fill: made whole
-    } else if (m.tex) {
+    else if (m.tex)
         SDL_DestroyTexture(m.tex);
-    }
     if (s)
         SDL_FreeSurface(s);
     making_.erase(key_);

@@ -111,6 +111,7 @@ class TextureCache {
     CachedTexture& lookup(bool& fresh);
     void store(CachedTexture& entry, SDL_Surface* surface);
     void upload(CachedTexture& entry, SDL_Surface* surface, bool opaque);
+    void adopt(CachedTexture& entry, SDL_Texture* tex, int w, int h, bool opaque);
     void releaseDownTo(std::size_t target);
     SDL_Surface* loadPicture(const std::string& file, int variant);
     void pictureKey(const PictureRequest& r, bool sized);
