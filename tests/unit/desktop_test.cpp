@@ -478,7 +478,7 @@ TEST_F(DesktopTest, ClicksReachTheirContentPointsAtEveryScaleAndWithBars) {
 // the headless screenshot shows with the overlay on or off.
 TEST_F(DesktopTest, F2TogglesTheDeveloperOverlay) {
     GameWindow w(display(), 2.0, "software", root);
-    auto f = w.frame(2);
+    auto f = w.frame(); // the stage, which stays as it is until something changes
     ASSERT_TRUE(f);
     std::string id = w.windowId();
     ASSERT_FALSE(id.empty());
@@ -486,7 +486,7 @@ TEST_F(DesktopTest, F2TogglesTheDeveloperOverlay) {
     run({"xdotool", "mousemove", "--window", id, "100", "100"}, display()); // focus follows
     for (bool on : {true, false}) {
         run({"xdotool", "key", "F2"}, display());
-        auto g = w.frame(w.last().n + 2);
+        auto g = w.frame(w.last().n); // the frame the key changed
         ASSERT_TRUE(g);
         expectShows(id, *g, on);
     }
