@@ -7,64 +7,19 @@
 #include "shell/globals.h"
 #include "shell/scene_names.h"
 #include "shell/startup.h"
+#include "tests/unit/xvfb_server.h"
 
 #include <nlohmann/json.hpp>
 
 #include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <iostream>
-#include <poll.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace bench {
 
 namespace {
-
-struct PrivateX {
-    pid_t pid = -1;
-    std::string display, why;
-    PrivateX() {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            why = "no pipe for Xvfb";
-            return;
-        }
-        std::fflush(nullptr);
-        pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            const int devnull = open("/dev/null", O_WRONLY);
-            dup2(devnull, 1);
-            dup2(devnull, 2);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        char c;
-        while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (number.empty())
-            why = "Xvfb is missing or did not start";
-        else
-            display = ":" + number;
-    }
-    ~PrivateX() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-};
 
 double cpuMsOfThisProcess() {
     rusage u{};
@@ -100,9 +55,9 @@ bool runLoopFor(eng::DesktopApp& app, double ms) {
 } // namespace
 
 std::string privateDisplay(std::string& why) {
-    static PrivateX x;
-    why = x.why;
-    return x.display;
+    static testing_support::XvfbServer x;
+    why = x.why();
+    return x.display();
 }
 
 int windowIdleChild(const ChildArgs& a) {
