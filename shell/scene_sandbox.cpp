@@ -62,6 +62,11 @@ eng::NodePtr previewScene(const std::string& scene) {
     sandbox.build(*s);
     eng::NodePtr view = s->viewPtr();
     view->removeSelf();
+    // The backdrop the room asks for is drawn with its first frame: beneath it, where the
+    // renderer draws it.
+    if (const std::string& backdrop = sandbox.engine().backdrop(); !backdrop.empty())
+        view->insertAt(0, eng::newImage(backdrop, eng::Engine::kBackdropW, eng::Engine::kBackdropH,
+                                        eng::kContentW / 2, eng::kContentH / 2));
     return view; // the objects outlive their scene, which is never shown
 }
 
