@@ -51,7 +51,8 @@ void Engine::runFrames(long n) {
 }
 
 void Engine::catchUpFrames(long n) {
-    if (!(idle() && animator_.skipIdleFrames(n)))
+    // A recording counts every frame: it sees them run.
+    if (inputObserver_ || !(idle() && animator_.skipIdleFrames(n)))
         runFrames(n);
 }
 

@@ -508,7 +508,10 @@ TEST_F(DesktopTest, BackKeyThatNothingConsumesClosesTheWindow) {
 }
 
 TEST_F(DesktopTest, F11AndAltEnterSwitchFullScreen) {
+    // Every frame is presented, so that a key that switches nothing is seen to do so.
+    setenv("FIFTYROOMS_DRAW_EVERY_FRAME", "1", 1);
     GameWindow w(display(), 1, "software", root);
+    unsetenv("FIFTYROOMS_DRAW_EVERY_FRAME");
     ASSERT_TRUE(w.frame());
     std::string id = w.windowId();
     ASSERT_FALSE(id.empty());
