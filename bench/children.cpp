@@ -2,6 +2,7 @@
 
 #include "bench/session.h"
 #include "bench/walks.h"
+#include "bench/window_benchmarks.h"
 #include "engine/assets.h"
 #include "engine/sdl/desktop.h"
 #include "shell/startup.h"
@@ -161,11 +162,7 @@ int memoryWalk(const ChildArgs& a) {
     // The pause a player makes before each input goes to the pictures not shown yet, as in
     // the desktop loop: memory is measured with the cache as full as play makes it.
     const double thinkMs = a.thinkMs;
-    hooks.beforeInput = [&](const runner::Command&) {
-        const double until = nowMs() + thinkMs;
-        frame.renderer().prefetch(s.engine().root(), frame.viewport(),
-                                  [until] { return nowMs() < until; });
-    };
+    hooks.beforeInput = [&](const runner::Command&) { frame.think(s.engine(), thinkMs); };
     hooks.onFailure = [&](const runner::Command& c, const std::string&) {
         // The settings carry over from room to room in one walk (see the headless walk).
         failures += !isRebaseline(c) && c.name != "expect saved" && c.name != "expect setting";
@@ -208,6 +205,8 @@ int runChildMode(const ChildArgs& a) {
         return startupFloor(a);
     if (a.mode == "memory-walk")
         return memoryWalk(a);
+    if (a.mode == "window-idle")
+        return windowIdleChild(a);
     std::cerr << "fiftyrooms_bench: unknown child mode " << a.mode << "\n";
     return 2;
 }
@@ -221,6 +220,12 @@ std::vector<std::string> childArgv(const ChildArgs& a) {
         v.push_back("--pictures=" + a.pictures);
     if (a.thinkMs > 0)
         v.push_back("--think-ms=" + std::to_string(a.thinkMs));
+    if (!a.scene.empty())
+        v.push_back("--scene=" + a.scene);
+    if (a.minimised)
+        v.push_back("--minimised");
+    if (a.seconds > 0)
+        v.push_back("--seconds=" + std::to_string(a.seconds));
     if (!a.rooms.empty()) {
         std::string list;
         for (int r : a.rooms)

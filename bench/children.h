@@ -10,7 +10,7 @@
 namespace bench {
 
 struct ChildArgs {
-    std::string mode; // startup-game, startup-floor, memory-walk
+    std::string mode; // startup-game, startup-floor, memory-walk, window-idle
     double scale = 1;
     std::string assetRoot;
     std::string dataDir;
@@ -20,6 +20,9 @@ struct ChildArgs {
     double thinkMs = 0;     // memory-walk: the pause before each input, spent prefetching
     int markerFd = -1;      // startup: one byte is written here once the frame is presented
     double spawnedAt = -1;  // startup: the parent's clock (ms) just before the spawn
+    std::string scene;      // window-idle: the scene left idle
+    bool minimised = false; // window-idle: with the window minimised
+    double seconds = 0;     // window-idle: how long it is left so
 };
 
 // Runs the child mode; returns its exit code.

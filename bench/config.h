@@ -21,7 +21,8 @@ struct Config {
     // A player's pause before each input, which the game spends making the pictures not
     // shown yet, as the desktop loop does between frames (0: inputs back to back).
     double thinkMs = 300;
-    std::string workDir; // scratch on disk: the menu's picture list, settings on disk
+    double idleSeconds = 10; // how long the window is left idle for its CPU time
+    std::string workDir;     // scratch on disk: the menu's picture list, settings on disk
     // Settings folders on a memory file system where there is one, so that timings are the
     // game's own work and not the disk's; the durable save is measured on disk by itself.
     std::string memDir;

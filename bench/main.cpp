@@ -18,6 +18,7 @@
 #include "bench/summary.h"
 #include "bench/walk_benchmarks.h"
 #include "bench/walks.h"
+#include "bench/window_benchmarks.h"
 #include "engine/assets.h"
 
 #include <benchmark/benchmark.h>
@@ -59,13 +60,14 @@ void usage() {
     std::cout
         << "fiftyrooms_bench [--quick] [--rooms=51,52] [--scales=1,2,4] [--asset-root=DIR]\n"
            "                 [--scripts=DIR] [--startup-runs=N] [--walk-runs=N] [--touch-log]\n"
-           "                 [--one-core] [--think-ms=MS]\n"
+           "                 [--one-core] [--think-ms=MS] [--idle-seconds=S]\n"
            "                 [Google Benchmark options, e.g. --benchmark_filter=entry]\n"
            "--quick: the first two rooms with a walkthrough, scale 1 (2 for memory), few runs.\n"
            "--touch-log: every input's time in the last walk of each room.\n"
            "--one-core: everything, child processes too, on one CPU as on a phone.\n"
            "--think-ms: the pause before each input of a walk, spent making the pictures not\n"
-           "  shown yet (default 300; 0: inputs back to back).\n";
+           "  shown yet (default 300; 0: inputs back to back).\n"
+           "--idle-seconds: how long the window is left idle for its CPU time (default 10).\n";
 }
 
 } // namespace
@@ -125,6 +127,14 @@ int main(int argc, char** argv) {
             child.markerFd = std::stoi(v);
         } else if (takeOption(a, "--spawned-at", v)) {
             child.spawnedAt = std::stod(v);
+        } else if (takeOption(a, "--scene", v)) {
+            child.scene = v;
+        } else if (a == "--minimised") {
+            child.minimised = true;
+        } else if (takeOption(a, "--seconds", v)) {
+            child.seconds = std::stod(v);
+        } else if (takeOption(a, "--idle-seconds", v)) {
+            cfg.idleSeconds = std::max(0.5, std::stod(v));
         } else {
             if (a.rfind("--benchmark_min_time", 0) == 0)
                 minTimeGiven = true;
@@ -158,6 +168,7 @@ int main(int argc, char** argv) {
         cfg.scales = {1};
         cfg.startupRuns = 2;
         cfg.walkRuns = 1;
+        cfg.idleSeconds = std::min(cfg.idleSeconds, 1.0);
     }
     std::vector<int> variants;
     for (int s : {1, 2, 4}) {
@@ -209,6 +220,14 @@ int main(int argc, char** argv) {
     for (int scale : cfg.quick ? std::vector<int>{2} : std::vector<int>{2, 4})
         RegisterBenchmark(("memory/" + scaleName(scale)).c_str(), memory, std::cref(cfg),
                           std::cref(plans), scale)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    // The window left idle at @2x: on the menu, in the first room, and minimised.
+    for (auto [scene, minimised] :
+         {std::pair{"menu", false}, std::pair{"level51", false}, std::pair{"menu", true}})
+        RegisterBenchmark(("idle/" + std::string(scene) + (minimised ? "/minimised" : "")).c_str(),
+                          idleCpu, std::cref(cfg), std::string(scene), minimised, 2)
             ->UseManualTime()
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);

@@ -57,11 +57,8 @@ void roomEntry(benchmark::State& st, const Config& cfg, const EntryPlan& plan, i
         // the cache holds what the room left behind holds; nothing of the room entered.
         frame.renderer().cache().clear();
         frame.draw(s.engine());
-        if (cfg.thinkMs > 0) {
-            const double until = nowMs() + cfg.thinkMs;
-            frame.renderer().prefetch(s.engine().root(), frame.viewport(),
-                                      [until] { return nowMs() < until; });
-        }
+        if (cfg.thinkMs > 0)
+            frame.think(s.engine(), cfg.thinkMs);
 
         // Game and floor take turns, one an iteration, each from this same state: whichever
         // ran second would find the memory the other had just freed and fault in less.
@@ -95,10 +92,25 @@ void roomEntry(benchmark::State& st, const Config& cfg, const EntryPlan& plan, i
     f.what = "room entry " + std::to_string(plan.room) + " " + scaleName(scale);
     f.value = median(figures);
     f.floor = median(floors);
-    f.limit = 1.25;
+    // By its door the room is the one expected next: idle time in the room before made its
+    // first frame's pictures.
+    const bool byDoor = plan.how.rfind("advance", 0) == 0;
+    f.limit = byDoor ? 0.4 : 1.25;
     f.unit = "ms";
-    f.note = plan.how + ", " + std::to_string(pictures) + " pictures";
+    f.note = plan.how + ", " + std::to_string(pictures) + " pictures, " +
+             std::to_string(static_cast<int>(made)) + " made on entry";
     record("entry/" + std::to_string(plan.room) + "/" + std::to_string(scale), f);
+
+    // The idle-time work before the entries: the longest a touch during it would wait.
+    static std::map<int, double> longest;
+    longest[scale] = std::max(longest[scale], frame.longestThinkStepMs());
+    Figure step;
+    step.what = "idle-time step, longest " + scaleName(scale);
+    step.value = longest[scale];
+    step.limit = 4;
+    step.unit = "ms";
+    step.note = "the longest a touch waits for the pictures made ahead (every room so far)";
+    record("idle-step/" + std::to_string(scale), step);
 }
 
 // ---- worst touch ----
@@ -124,11 +136,8 @@ void worstTouch(benchmark::State& st, const Config& cfg, const RoomWalk& walk, i
         hooks.frame = &frame;
         std::set<std::string> before; // picture files on screen before the input
         hooks.beforeInput = [&](const runner::Command&) {
-            if (cfg.thinkMs > 0) {
-                const double until = nowMs() + cfg.thinkMs;
-                frame.renderer().prefetch(s.engine().root(), frame.viewport(),
-                                          [until] { return nowMs() < until; });
-            }
+            if (cfg.thinkMs > 0)
+                frame.think(s.engine(), cfg.thinkMs);
             before.clear();
             for (auto& v : runner::visibleObjects(s.engine()))
                 before.insert(pictureFile(*v.node));

@@ -1,4 +1,5 @@
 #include "bench/session.h"
+
 #include "runner/headless_game.h"
 
 #include "engine/services/file_json_store.h"
@@ -6,6 +7,9 @@
 #include "shell/globals.h"
 #include "shell/startup.h"
 #include "shell/timer_transition_cancellation.h"
+
+#include <chrono>
+#include <thread>
 
 #include <chrono>
 #include <cmath>
@@ -62,6 +66,27 @@ Frame::~Frame() {
         SDL_DestroyRenderer(sdl_);
     if (surface_)
         SDL_FreeSurface(surface_);
+}
+
+void Frame::think(eng::Engine& e, double ms) {
+    const double until = nowMs() + ms;
+    double last = nowMs();
+    // Each look at the clock is a point where the loop could take an input.
+    auto timeLeft = [&] {
+        const double now = nowMs();
+        longestStep_ = std::max(longestStep_, now - last);
+        last = now;
+        return now < until;
+    };
+    while (timeLeft()) {
+        const bool left =
+            renderer_->prefetch(e.root(), viewport_, timeLeft, e.expectedScenePreview());
+        timeLeft();
+        if (!left || !renderer_->cache().making())
+            break;                                                   // all made, or no room left
+        std::this_thread::sleep_for(std::chrono::microseconds(250)); // a worker decodes
+        last = nowMs();
+    }
 }
 
 void Frame::draw(eng::Engine& e) {

@@ -47,6 +47,12 @@ class Frame {
 
     // The game's frame: draw the stage, present.
     void draw(eng::Engine& e);
+    // A player's pause of `ms`, spent as the desktop loop spends idle time: making the
+    // pictures not shown yet, then those of the scene expected next.
+    void think(eng::Engine& e, double ms);
+    // The longest stretch of that work between two points where an input could be taken
+    // (a touch during it waits at most so long), since the frame was made.
+    double longestThinkStepMs() const { return longestStep_; }
     double scale() const { return scale_; }
     int variant() const { return scale_ >= 4 ? 4 : scale_ >= 2 ? 2 : 1; }
     SDL_Renderer* sdl() const { return sdl_; }
@@ -59,6 +65,7 @@ class Frame {
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<eng::Renderer> renderer_;
     eng::Viewport viewport_;
+    double longestStep_ = 0;
 };
 
 // What a player does (touches, keys, alert buttons), as opposed to waits, jumps and checks.

@@ -50,6 +50,34 @@ void Engine::runFrames(long n) {
         frame();
 }
 
+void Engine::catchUpFrames(long n) {
+    // A recording counts every frame: it sees them run.
+    if (inputObserver_ || !(idle() && animator_.skipIdleFrames(n)))
+        runFrames(n);
+}
+
+// ---- the scene expected next ----
+
+void Engine::expectScene(const std::string& scene) {
+    if (scene == expected_)
+        return;
+    expected_ = scene;
+    preview_.reset();
+    previewTried_ = false;
+}
+
+Node* Engine::expectedScenePreview() {
+    if (expected_.empty() || expected_ == scenes_.currentName()) {
+        preview_.reset(); // shown already: its own objects are on the stage
+        return nullptr;
+    }
+    if (!previewTried_ && previewMaker_) {
+        previewTried_ = true;
+        preview_ = previewMaker_(expected_);
+    }
+    return preview_.get();
+}
+
 // ---- hit testing and delivery ----
 
 static bool attachedTo(const Node& n, const Node& root) {

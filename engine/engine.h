@@ -90,6 +90,12 @@ class Engine {
     // Frames.
     void frame();
     void runFrames(long n);
+    // Nothing is scheduled (no transition, timer or scene change): until the next input, a
+    // frame changes nothing but the clock, and a back end may sleep.
+    bool idle() const { return animator_.idle() && !scenes_.changePending(); }
+    // Runs `n` frames; while idle by moving the clock alone, which is the same and costs
+    // nothing (a back end that slept catches the clock up).
+    void catchUpFrames(long n);
 
     // Watches every input and frame from now on (null: none); not owned.
     void setInputObserver(InputObserver* observer) { inputObserver_ = observer; }
@@ -146,6 +152,17 @@ class Engine {
     const std::vector<OpenRecord>& opened() const { return opened_; }
     bool quitRequested() const { return quitRequested_; }
 
+    // The scene likely to be shown next (the room behind the door), so that idle time can make
+    // the pictures of its first frame before it is asked for. The maker builds a scene's
+    // objects as they stand when it is first shown, without showing it (null: it cannot).
+    using ScenePreviewMaker = std::function<NodePtr(const std::string& scene)>;
+    void setScenePreviewMaker(ScenePreviewMaker maker) { previewMaker_ = std::move(maker); }
+    void expectScene(const std::string& scene);
+    const std::string& expectedScene() const { return expected_; }
+    // The objects of the expected scene's first frame, built on first asking; null when none
+    // is expected, it cannot be built, or it is the scene shown already.
+    Node* expectedScenePreview();
+
     // Live counts, for leak checks.
     std::size_t liveNodes() const { return Node::liveNodes(); }
     std::size_t liveHandlers() const { return Node::liveHandlers(); }
@@ -193,6 +210,10 @@ class Engine {
     std::vector<OpenRecord> opened_;
     bool quitRequested_ = false;
     InputObserver* inputObserver_ = nullptr;
+    ScenePreviewMaker previewMaker_;
+    std::string expected_;
+    NodePtr preview_;
+    bool previewTried_ = false;
 };
 
 // The current engine.

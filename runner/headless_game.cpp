@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/headless/headless_services.h"
-#include "engine/render/screenshot.h"
+#include "engine/render/offscreen_frame.h"
 #include "engine/services/file_json_store.h"
 #include "runner/script_recorder.h"
 #include "runner/script_runner.h"
@@ -79,11 +79,19 @@ int runHeadlessGame(const HeadlessOptions& o) {
     if (!o.script)
         return 0;
     ScriptRunner run(engine, audioRef, std::cout);
-    const double scale = o.screenshotScale;
     run.recorder = o.recorder;
-    run.screenshot = [&engine, scale](const std::string& path) {
-        return eng::writeScreenshot(engine, path, scale);
-    };
+    // Screenshots come from a frame kept as a window keeps it, presented at every frame, so
+    // that they show what a window drawing only on change would show at that moment.
+    std::unique_ptr<eng::OffscreenFrame> frame;
+    if (usesCommand(commands, "screenshot")) {
+        frame = std::make_unique<eng::OffscreenFrame>(o.screenshotScale);
+        frame->present(engine);
+        run.afterFrame = [&frame, &engine] { frame->present(engine); };
+        run.screenshot = [&frame, &engine](const std::string& path) {
+            frame->present(engine);
+            return frame->save(path);
+        };
+    }
     RunResult r = run.run(commands);
     if (o.recorder)
         o.recorder->finishWithState(gameState(engine));

@@ -282,4 +282,12 @@ std::string printScript(const std::vector<Command>& commands) {
     return out;
 }
 
+bool usesCommand(const std::vector<Command>& commands, const std::string& name) {
+    for (const Command& c : commands)
+        for (const Command* k = &c; k; k = k->inner.get())
+            if (k->name == name)
+                return true;
+    return false;
+}
+
 } // namespace runner

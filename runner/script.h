@@ -28,6 +28,8 @@ struct ParseError : std::runtime_error {
 
 // Throws ParseError naming the first malformed line.
 std::vector<Command> parseScript(const std::string& text);
+// Whether a command named so is among the commands (the commands repeated included).
+bool usesCommand(const std::vector<Command>& commands, const std::string& name);
 // One line in canonical form (quotes where needed); parsing it gives the same command.
 std::string printCommand(const Command& c);
 std::string printScript(const std::vector<Command>& commands);

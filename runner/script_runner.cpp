@@ -128,7 +128,11 @@ std::string ScriptRunner::step(const Command& c) {
         long frames = std::lround(ms * eng::kFramesPerSecond / 1000.0);
         if (ms > 0 && frames < 1)
             frames = 1;
-        e_.runFrames(frames);
+        for (long i = 0; i < frames; ++i) {
+            e_.frame();
+            if (afterFrame)
+                afterFrame();
+        }
     } else if (c.name == "answer") {
         if (recorder)
             recorder->command(c);

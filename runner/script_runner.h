@@ -36,6 +36,8 @@ class ScriptRunner {
     std::function<bool(const std::string& path)> screenshot;
     // Given the commands that are no engine input (answer, dismiss, goto) when recording.
     ScriptRecorder* recorder = nullptr;
+    // Called after each frame that `wait` runs (a frame that draws when the stage changed).
+    std::function<void()> afterFrame;
 
   private:
     std::string expect(const Command& c);

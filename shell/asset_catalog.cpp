@@ -10,6 +10,7 @@
 #include "shell/levels.h"
 #include "shell/menu.h"
 #include "shell/scene_names.h"
+#include "shell/scene_sandbox.h"
 #include "shell/sfx.h"
 #include "shell/timer_transition_cancellation.h"
 
@@ -21,14 +22,6 @@
 namespace game {
 
 namespace {
-
-// A store that keeps nothing: building scenes for the list must not touch the player's files.
-class NullStore : public eng::JsonStore {
-  public:
-    bool save(const std::string&, const nlohmann::json&) override { return true; }
-    std::optional<nlohmann::json> load(const std::string&) override { return std::nullopt; }
-    std::string pathOf(const std::string& name) const override { return name; }
-};
 
 struct Collector {
     std::map<std::string, AssetEntry> entries;
@@ -130,43 +123,25 @@ struct Collector {
 } // namespace
 
 std::vector<AssetEntry> collectAssets() {
-    eng::Engine* previous = eng::enginePtr();
-    eng::EngineServices services;
-    services.audio = std::make_unique<eng::HeadlessAudio>();
-    services.platform = std::make_unique<eng::HeadlessPlatform>();
-    services.store = std::make_unique<NullStore>();
-    auto sandbox = std::make_unique<eng::Engine>(std::move(services));
-    eng::setEngine(sandbox.get());
-    // The scenes built here start transitions into the stashes; keep the game's own.
-    const Globals saved = globals();
-    const auto savedTransitions = transitionStash();
-    const auto savedTimers = timerStash();
-
     Collector c;
-    auto build = [&](std::unique_ptr<eng::Scene> s, int room) {
-        sandbox->sceneLayer().insert(s->viewPtr());
-        s->create();
-        s->willShow();
-        c.scene(*s, room);
-        if (auto* r = dynamic_cast<room::Room*>(s.get()))
-            c.roomDetails(*r);
-        s->destroy();
-        s->view().removeSelf();
-    };
-    loadMenuModule();
-    build(makeMenuScene(), 0);
-    build(makeLevelsScene(), 0);
-    for (auto& [number, factory] : roomRegistry()) {
-        globals().levelInPlay = number;
-        build(factory(), number);
+    {
+        SceneSandbox sandbox;
+        auto build = [&](std::unique_ptr<eng::Scene> s, int room) {
+            sandbox.build(*s);
+            c.scene(*s, room);
+            if (auto* r = dynamic_cast<room::Room*>(s.get()))
+                c.roomDetails(*r);
+            s->destroy();
+            s->view().removeSelf();
+        };
+        loadMenuModule();
+        build(makeMenuScene(), 0);
+        build(makeLevelsScene(), 0);
+        for (auto& [number, factory] : roomRegistry()) {
+            globals().levelInPlay = number;
+            build(factory(), number);
+        }
     }
-    cancelAllTransitions();
-    cancelAllTimers();
-    transitionStash() = savedTransitions;
-    timerStash() = savedTimers;
-    globals() = saved;
-    sandbox.reset();
-    eng::setEngine(previous);
 
     std::vector<AssetEntry> out;
     for (auto& p : c.order)

@@ -86,6 +86,8 @@ class LevelsScene : public eng::Scene {
     void didShow() override {
         for (auto& f : allPuzzleFlags())
             globals().flags[f] = false;
+        // The room most likely opened from here: the highest unlocked.
+        eng::engine().expectScene(roomSceneName(lastLevelOpened()));
         keys_ = eng::engine().addKeyListener([](const eng::KeyEvent& ev) {
             if (ev.key != "back")
                 return false;

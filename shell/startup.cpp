@@ -8,6 +8,7 @@
 #include "shell/menu.h"
 #include "shell/placeholder_scene.h"
 #include "shell/scene_names.h"
+#include "shell/scene_sandbox.h"
 #include "shell/sfx.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void registerScenes(eng::SceneManager& scenes) {
 
 void startUp() {
     sfx::reset();
+    eng::engine().setScenePreviewMaker(previewScene);
     eng::engine().platform().hideStatusBar();
     eng::engine().devOverlay().setPainter(room::paintZoneOverlay);
     loadOrCreateSettings();

@@ -94,6 +94,13 @@ void Animator::advanceFrame(const std::function<void()>& afterCallback) {
     std::erase_if(timers_, [](auto& t) { return t->finished; });
 }
 
+bool Animator::skipIdleFrames(long frames) {
+    if (!idle())
+        return false;
+    frames_ += std::max(0L, frames);
+    return true;
+}
+
 std::size_t Animator::runningTransitions() const {
     return std::count_if(transitions_.begin(), transitions_.end(),
                          [](auto& s) { return !s->finished; });

@@ -81,6 +81,11 @@ class Animator {
 
     std::size_t runningTransitions() const;
     std::size_t runningTimers() const;
+    // Nothing is running: a frame would only move the clock on.
+    bool idle() const { return runningTransitions() == 0 && runningTimers() == 0; }
+    // Moves the clock on `frames` frames at once; only while idle (false otherwise, and the
+    // clock stays), when it is the same as running those frames.
+    bool skipIdleFrames(long frames);
     // Running transitions whose target no longer exists (always 0 after a frame).
     std::size_t transitionsOnDeadTargets() const;
     void cancelAll();

@@ -66,7 +66,7 @@ void Renderer::useScale(double scale) {
         cache_.setBudget(screensBudget(scale));
 }
 
-void Renderer::draw(Node& root, const Viewport& v, const std::string& backdrop, Node* over) {
+bool Renderer::draw(Node& root, const Viewport& v, const std::string& backdrop, Node* over) {
     viewport_ = v;
     useScale(v.scale);
     cache_.beginFrame();
@@ -95,6 +95,7 @@ void Renderer::draw(Node& root, const Viewport& v, const std::string& backdrop, 
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipSet_ = false;
     cache_.endFrame();
+    return !cache_.drewStandIn();
 }
 
 // Whether nothing of a leaf can reach the clip: its box (a line's span), grown by its
@@ -140,33 +141,40 @@ bool Renderer::pictureRequest(const Node& n, const Affine& toPixels, PictureRequ
     return r.drawW > 0 && r.drawH > 0;
 }
 
-bool Renderer::prefetch(Node& root, const Viewport& v, const std::function<bool()>& timeLeft) {
+bool Renderer::prefetch(Node& root, const Viewport& v, const std::function<bool()>& timeLeft,
+                        Node* expected) {
     useScale(v.scale);
     const Affine base{v.scale, 0, 0, v.scale, v.offsetX, v.offsetY};
     const std::size_t limit = cache_.budget() - cache_.budget() / 8;
     bool left = false;
-    prefetchNode(root, base, nullptr, limit, left); // what `root` holds stays
-    prefetchNode(root, base, &timeLeft, limit, left);
+    // What `root` and the expected first frame hold stays.
+    prefetchNode(root, base, nullptr, limit, false, left);
+    if (expected)
+        prefetchNode(*expected, base, nullptr, limit, true, left);
+    if (prefetchNode(root, base, &timeLeft, limit, false, left) && !left && expected)
+        prefetchNode(*expected, base, &timeLeft, limit, true, left);
     return left;
 }
 
-// Depth first in drawing order; false once the time or the room is used up.
+// Depth first in drawing order; false once the time or the room is used up, or a picture is
+// still being decoded.
 bool Renderer::prefetchNode(Node& n, const Affine& parent, const std::function<bool()>* timeLeft,
-                            std::size_t limit, bool& left) {
+                            std::size_t limit, bool shownOnly, bool& left) {
+    if (shownOnly && (!n.visible || n.alpha <= 0))
+        return true;
     const Affine t = n.kind == Kind::Scroll
                          ? parent * Affine::translate(n.x - n.scrollX, n.y - n.scrollY)
                          : parent * n.localTransform();
     PictureRequest r;
     if (pictureRequest(n, t, r) && !r.file->empty() && !cache_.has(r) && timeLeft) {
         const std::size_t bytes = static_cast<std::size_t>(r.drawW) * r.drawH * 4;
-        if (!(*timeLeft)() || !cache_.makeRoom(bytes, limit)) {
+        if (!(*timeLeft)() || !cache_.makeRoom(bytes, limit) || !cache_.prepare(r)) {
             left = true;
             return false;
         }
-        cache_.picture(r);
     }
     for (const NodePtr& c : n.children())
-        if (!prefetchNode(*c, t, timeLeft, limit, left))
+        if (!prefetchNode(*c, t, timeLeft, limit, shownOnly, left))
             return false;
     return true;
 }

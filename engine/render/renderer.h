@@ -26,18 +26,24 @@ class Renderer {
     // Clears the whole output to black, draws the backdrop picture (if any) over the whole
     // output, kBackdropW x kBackdropH points centred on the content, `root` into the viewport's
     // content area, then `over` (a tree outside the stage: the developer overlay) when given.
-    // Does not present.
-    void draw(Node& root, const Viewport& viewport, const std::string& backdrop = {},
+    // Does not present. False when a picture was shown at a stand-in size for the time being
+    // (its size is changing), so that the same frame drawn again would differ.
+    bool draw(Node& root, const Viewport& viewport, const std::string& backdrop = {},
               Node* over = nullptr);
+    // Frames that passed without being drawn, counted as drawn ones are.
+    void skipFrames(long n) { cache_.skipFrames(n); }
 
     // Idle time between frames: makes the textures of the pictures in `root` that are not on
     // screen yet (hidden views, items not found yet, overlays), each at the size it would be
-    // drawn at, one after another while `timeLeft()` allows, making room by releasing only
-    // pictures that `root` does not hold (those of a scene left behind), and leaving an
-    // eighth of the budget free so that the next scene's first frame releases nothing.
-    // Returns whether some are left to make. The touch that shows them then has nothing to
-    // decode.
-    bool prefetch(Node& root, const Viewport& viewport, const std::function<bool()>& timeLeft);
+    // drawn at, one after another while `timeLeft()` allows; once they are all made, those
+    // of the first frame of `expected` (the scene likely to come next, not on the stage).
+    // Room is made by releasing only pictures that neither holds (those of a scene left
+    // behind), leaving an eighth of the budget free so that the next scene's first frame
+    // releases nothing. Plain pictures are decoded on a worker (TextureCache::prepare), so a
+    // call returns soon after `timeLeft()` ends. Returns whether some are left to make (or
+    // still being decoded). The touch that shows them then has nothing to decode.
+    bool prefetch(Node& root, const Viewport& viewport, const std::function<bool()>& timeLeft,
+                  Node* expected = nullptr);
 
     static constexpr int kScreensCached = 15;
     static std::size_t screensBudget(double scale);
@@ -59,8 +65,9 @@ class Renderer {
     bool outsideClip(const Node& n, const State& s) const;
     // Marks the pictures of `n` that are made as used now; with `timeLeft`, makes those
     // that are not.
+    // `shownOnly`: only what is visible (a scene's first frame).
     bool prefetchNode(Node& n, const Affine& parent, const std::function<bool()>* timeLeft,
-                      std::size_t limit, bool& left);
+                      std::size_t limit, bool shownOnly, bool& left);
     void useScale(double scale);
 
     void drawNode(Node& n, const State& parent);

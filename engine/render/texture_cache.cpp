@@ -23,6 +23,9 @@ void reportMissingPicture(const std::string& file) {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
     : renderer_(renderer), budget_(budgetBytes) {
+    SDL_RendererInfo info;
+    softwareRenderer_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+                        std::string(info.name) == "software";
     key_.reserve(256);
     if (!TTF_WasInit())
         TTF_Init();
@@ -35,6 +38,15 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::clear() {
+    for (auto& [key, m] : making_) {
+        if (!m.decodedTaken)
+            m.decoded = m.decoding.get();
+        if (m.decoded.surface)
+            SDL_FreeSurface(m.decoded.surface);
+        if (m.tex)
+            SDL_DestroyTexture(m.tex);
+    }
+    making_.clear();
     decoded_.clear();
     sized_.clear();
     for (auto& [k, e] : entries_)
@@ -92,26 +104,49 @@ bool opaqueFormat(SDL_Surface* s) {
 }
 } // namespace
 
+namespace {
+// The surface in the form it goes up in as it is: opaque pictures as RGB888 (copied without
+// blending, much faster in software), others as ARGB8888; the surface itself when it is in
+// that form already (or cannot be converted), else a new one. Whether it is opaque.
+SDL_Surface* uploadForm(SDL_Surface* surface, bool& opaque) {
+    // A surface without an alpha channel (a decoded JPEG) is opaque by its format: it needs
+    // no scan.
+    opaque = opaqueFormat(surface) || isOpaque(surface);
+    const Uint32 want = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    if (surface->format->format == want)
+        return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, want, 0);
+    return converted ? converted : surface;
+}
+} // namespace
+
 void TextureCache::store(CachedTexture& entry, SDL_Surface* surface) {
     if (!surface)
         return;
-    // A surface without an alpha channel (a decoded JPEG) is opaque by its format: it needs
-    // neither the scan nor the conversion.
-    entry.opaque = opaqueFormat(surface) || isOpaque(surface);
-    SDL_Surface* upload = surface;
-    // Opaque pictures copy without blending, much faster in software.
-    if (entry.opaque && surface->format->Amask)
-        upload = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
-    entry.tex = SDL_CreateTextureFromSurface(renderer_, upload ? upload : surface);
-    if (upload && upload != surface)
-        SDL_FreeSurface(upload);
-    if (!entry.tex)
+    bool opaque = false;
+    SDL_Surface* ready = uploadForm(surface, opaque);
+    upload(entry, ready, opaque);
+    if (ready != surface)
+        SDL_FreeSurface(ready);
+}
+
+void TextureCache::upload(CachedTexture& entry, SDL_Surface* surface, bool opaque) {
+    if (surface)
+        adopt(entry, SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h,
+              opaque);
+}
+
+// A texture made (or filled) becomes the entry's.
+void TextureCache::adopt(CachedTexture& entry, SDL_Texture* tex, int w, int h, bool opaque) {
+    entry.tex = tex;
+    entry.opaque = opaque;
+    if (!tex)
         return;
-    SDL_SetTextureScaleMode(entry.tex, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(entry.tex, SDL_BLENDMODE_BLEND);
-    entry.w = surface->w;
-    entry.h = surface->h;
-    entry.bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    entry.w = w;
+    entry.h = h;
+    entry.bytes = static_cast<std::size_t>(w) * h * 4;
     stats_.bytes += entry.bytes;
     ++stats_.texturesMade;
     ++stats_.liveTextures;
@@ -269,6 +304,111 @@ SDL_Surface* TextureCache::makePicture(const PictureRequest& r, bool sized) {
     return s;
 }
 
+namespace {
+// A plain picture (no effect, no mask) at w x h pixels as the cache makes it, in the form it
+// goes up in, on any thread.
+TextureCache::Decoded decodePlain(const std::string& file, int variant, int w, int h) {
+    SDL_Surface* raw = loadVariant(file, variant);
+    if (!raw) {
+        reportMissingPicture(file);
+        return {};
+    }
+    SDL_Surface* s = nullptr;
+    if (opaqueFormat(raw)) {
+        s = opaqueAtSize(raw, w, h);
+    } else {
+        s = toArgb(raw);
+        SDL_FreeSurface(raw);
+        if (s && w > 0 && h > 0 && (s->w != w || s->h != h)) {
+            SDL_Surface* scaled = scaledTo(s, w, h);
+            SDL_FreeSurface(s);
+            s = scaled;
+        }
+    }
+    if (!s)
+        return {};
+    TextureCache::Decoded d;
+    d.surface = uploadForm(s, d.opaque);
+    if (d.surface != s)
+        SDL_FreeSurface(s);
+    return d;
+}
+} // namespace
+
+bool TextureCache::uploading() const {
+    for (auto& [key, m] : making_)
+        if (m.decodedTaken ||
+            m.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            return true;
+    return false;
+}
+
+CachedTexture* TextureCache::advance(Making& m, bool finish) {
+    if (!m.decodedTaken) {
+        if (!finish && m.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return nullptr;
+        m.decoded = m.decoding.get();
+        m.decodedTaken = true;
+    }
+    SDL_Surface* s = m.decoded.surface;
+    if (s && !m.tex) {
+        // SDL's software renderer run-length encodes a static opaque texture again after each
+        // update (the whole of it, each slice): a streaming one it keeps as it is. Elsewhere a
+        // streaming texture keeps a second copy of its pixels: static there.
+        const int access =
+            softwareRenderer_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+        m.tex = SDL_CreateTexture(renderer_, s->format->format, access, s->w, s->h);
+        if (m.tex && !finish)
+            return nullptr; // making the texture is a step of its own
+    }
+    if (s && m.tex) {
+        const int rows = std::max(1, static_cast<int>(kSliceBytes / std::size_t(s->pitch)));
+        do {
+            const SDL_Rect slice{0, m.rowsUp, s->w, std::min(rows, s->h - m.rowsUp)};
+            SDL_UpdateTexture(m.tex, &slice, static_cast<Uint8*>(s->pixels) + m.rowsUp * s->pitch,
+                              s->pitch);
+            m.rowsUp += slice.h;
+        } while (finish && m.rowsUp < s->h);
+        if (m.rowsUp < s->h)
+            return nullptr;
+    }
+    bool fresh = false;
+    CachedTexture& e = lookup(fresh);
+    if (fresh && m.tex)
+        adopt(e, m.tex, s->w, s->h, m.decoded.opaque);
+    else if (fresh && s)
+        upload(e, s, m.decoded.opaque); // no texture to fill: made whole
+    else if (m.tex)
+        SDL_DestroyTexture(m.tex);
+    if (s)
+        SDL_FreeSurface(s);
+    making_.erase(key_);
+    return &e;
+}
+
+bool TextureCache::prepare(const PictureRequest& r) {
+    const bool sized = r.drawW > 0 && r.drawH > 0;
+    pictureKey(r, sized);
+    if (auto it = entries_.find(key_); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return true;
+    }
+    if (isComposite(r.blend) || r.exposure != 0 || r.maskKind != Kind::Rect) {
+        picture(r);
+        return true;
+    }
+    auto it = making_.find(key_);
+    if (it == making_.end()) {
+        std::function<Decoded()> job = [file = *r.file, variant = r.variant,
+                                        w = sized ? r.drawW : 0, h = sized ? r.drawH : 0] {
+            return decodePlain(file, variant, w, h);
+        };
+        making_[key_].decoding = worker_.run(std::move(job), onDecoded_);
+        return false;
+    }
+    return advance(it->second, false) != nullptr;
+}
+
 bool TextureCache::has(const PictureRequest& r) {
     pictureKey(r, r.drawW > 0 && r.drawH > 0);
     auto it = entries_.find(key_);
@@ -285,6 +425,8 @@ const CachedTexture& TextureCache::picture(const PictureRequest& r) {
         it->second.lastUsed = frame_;
         return it->second;
     }
+    if (auto it = making_.find(key_); it != making_.end())
+        return *advance(it->second, true); // under way ahead of its use: finished now
     if (sized) {
         // A new size: a size transition when that happens frame after frame.
         pictureKey(r, false);
@@ -297,8 +439,10 @@ const CachedTexture& TextureCache::picture(const PictureRequest& r) {
             z.h = r.drawH;
         }
         z.lastFrame = frame_;
-        if (z.streak > kResizeStreak)
+        if (z.streak > kResizeStreak) {
             sized = false;
+            standIn_ = true;
+        }
         pictureKey(r, sized);
     }
     bool fresh = false;

@@ -4,12 +4,15 @@
 // lately are released when the cache grows past its budget.
 
 #include "engine/display/node.h"
+#include "engine/render/background_worker.h"
 #include "engine/render/pixel_effects.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <list>
 #include <map>
 #include <set>
@@ -62,6 +65,23 @@ class TextureCache {
     // Whether the picture at its drawn size is made (or known to be missing) already; if so,
     // it counts as used in the current frame.
     bool has(const PictureRequest& r);
+    // Makes the picture ahead of its use without holding up the thread that asks: a plain
+    // picture is decoded (and scaled) on a worker, then uploaded here a slice at a time,
+    // one slice a call. True once it is made; false while it is under way (ask again;
+    // `onDecoded`, when set, is called from the worker once the decoding is done). A picture
+    // with effects is made at once.
+    bool prepare(const PictureRequest& r);
+    void setOnDecoded(std::function<void()> fn) { onDecoded_ = std::move(fn); }
+    // Pictures under way: decoding on the worker, or being uploaded.
+    bool making() const { return !making_.empty(); }
+    // Whether one of them has slices left to upload (no need to wait for the worker).
+    bool uploading() const;
+
+    // A picture decoded on a worker, in the form it goes up in.
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        bool opaque = false;
+    };
     // Releases textures not used in the current frame, least lately used first, until
     // `bytes` more fit within `limit`; whether they fit.
     bool makeRoom(std::size_t bytes, std::size_t limit);
@@ -71,7 +91,16 @@ class TextureCache {
     const CachedTexture& text(const std::string& text, int pixelSize);
 
     // Frames: textures drawn in the current frame are never released by endFrame.
-    void beginFrame() { ++frame_; }
+    void beginFrame() {
+        ++frame_;
+        standIn_ = false;
+    }
+    // Frames that passed without being drawn (nothing had changed): counted all the same, so
+    // that what counts frames (a size changing frame after frame) sees the frames that ran.
+    void skipFrames(long n) { frame_ += static_cast<std::uint64_t>(n > 0 ? n : 0); }
+    // Whether the current frame showed a picture at a stand-in size (its size was still
+    // changing): once the size rests, the next frame shows it made at that size.
+    bool drewStandIn() const { return standIn_; }
     void endFrame();
     void clear();
     const CacheStats& stats() const { return stats_; }
@@ -81,6 +110,8 @@ class TextureCache {
   private:
     CachedTexture& lookup(bool& fresh);
     void store(CachedTexture& entry, SDL_Surface* surface);
+    void upload(CachedTexture& entry, SDL_Surface* surface, bool opaque);
+    void adopt(CachedTexture& entry, SDL_Texture* tex, int w, int h, bool opaque);
     void releaseDownTo(std::size_t target);
     SDL_Surface* loadPicture(const std::string& file, int variant);
     void pictureKey(const PictureRequest& r, bool sized);
@@ -94,8 +125,10 @@ class TextureCache {
     TTF_Font* font(int pixelSize);
 
     SDL_Renderer* renderer_;
+    bool softwareRenderer_ = false;
     std::size_t budget_;
     std::uint64_t frame_ = 0;
+    bool standIn_ = false;
     std::string key_; // scratch key, reused so that lookups do not allocate
     std::unordered_map<std::string, CachedTexture> entries_;
     std::map<int, TTF_Font*> fonts_;
@@ -114,6 +147,22 @@ class TextureCache {
     static constexpr std::size_t kKeptShare = 15; // a screen's worth of the budget
     KeptSurfaces decoded_, sized_;
     CacheStats stats_;
+    // Pictures being decoded on workers, by key.
+    BackgroundWorker worker_;
+    // A picture under way, by key: its decoding, then its texture filled row by row.
+    struct Making {
+        std::future<Decoded> decoding;
+        Decoded decoded;
+        bool decodedTaken = false;
+        SDL_Texture* tex = nullptr;
+        int rowsUp = 0;
+    };
+    static constexpr std::size_t kSliceBytes = 256 << 10; // uploaded in one step
+    std::unordered_map<std::string, Making> making_;
+    std::function<void()> onDecoded_;
+    // One step of the picture under the current key (all of them with `finish`); its entry
+    // once it is made, else null.
+    CachedTexture* advance(Making& m, bool finish);
 };
 
 // Names a missing picture on standard error, once per process and file.

@@ -9,7 +9,7 @@ int runDesktop(const DesktopOptions& options) {
     if (!app.start())
         return 1;
     while (app.iterate())
-        SDL_Delay(static_cast<Uint32>(app.msUntilNextFrame()));
+        app.waitForWork();
     if (options.onGameOver)
         options.onGameOver();
     return 0;

@@ -104,6 +104,12 @@ bool DesktopApp::start() {
     if (saved && saved->fullscreen)
         toggleFullscreen(window_);
     renderer_ = std::make_unique<Renderer>(sdl_);
+    // A picture decoded ahead wakes the loop to upload it.
+    renderer_->cache().setOnDecoded([] {
+        SDL_Event ev{};
+        ev.type = SDL_USEREVENT;
+        SDL_PushEvent(&ev);
+    });
     updateViewport();
 
     EngineServices services;
@@ -157,10 +163,7 @@ void DesktopApp::handle(const SDL_Event& ev) {
         break;
     case SDL_WINDOWEVENT:
         geometry_.onWindowEvent(ev.window);
-        if (ev.window.event == SDL_WINDOWEVENT_CLOSE)
-            running_ = false;
-        else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            updateViewport();
+        windowEvent(ev.window);
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT)
@@ -247,15 +250,67 @@ void DesktopApp::handle(const SDL_Event& ev) {
 bool DesktopApp::iterate() {
     if (!running_)
         return false;
+    catchUpWhileIdle();
     SDL_Event ev;
-    while (running_ && SDL_PollEvent(&ev)) {
-        handle(ev);
-        if (platform_->quitRequested())
-            running_ = false;
+    while (running_ && SDL_PollEvent(&ev))
+        handleEvent(ev);
+    runDueFrames();
+    if (!running_)
+        return false;
+    if ((shown_ || redraw_.everyFrame()) && (framesSinceLook_ > 0 || drawAtOnce_))
+        drawIfChanged();
+    drawAtOnce_ = false;
+    // The time left before the next frame makes the pictures not shown yet, then those of
+    // the scene expected next, so that the touch that shows them has nothing to decode.
+    if (shown_ && prefetchLeft_) {
+        const double due = nextFrameMs_;
+        TextureCache& cache = renderer_->cache();
+        const auto made = cache.stats().texturesMade;
+        const bool left = renderer_->prefetch(
+            engine_->root(), viewport_,
+            [due] { return static_cast<double>(SDL_GetTicks64()) + 2 < due; },
+            engine_->expectedScenePreview());
+        // Left over for want of room rather than of time: nothing more until a change.
+        prefetchLeft_ = left && (cache.stats().texturesMade != made || cache.making());
     }
+    return true;
+}
+
+void DesktopApp::waitForWork() {
+    if (!running_)
+        return;
+    // Drawing every frame is the loop as it was: it never sleeps, shown or not.
+    const bool untilEvent =
+        engine_->idle() && !redraw_.everyFrame() && (!shown_ || (!lookAgain_ && !prefetchLeft_));
+    // A picture made ahead goes up a slice a pass: the next one straight away.
+    const int timeout = shown_ && renderer_->cache().uploading() ? 0 : msUntilNextFrame();
+    SDL_Event ev;
+    const int got = untilEvent ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout);
+    if (got) {
+        catchUpWhileIdle();
+        handleEvent(ev);
+    }
+}
+
+void DesktopApp::handleEvent(const SDL_Event& ev) {
+    handle(ev);
+    somethingHappened();
+    if (platform_->quitRequested())
+        running_ = false;
+}
+
+void DesktopApp::somethingHappened() {
+    lookAgain_ = true;
+    prefetchLeft_ = true;
+}
+
+// The frames that are due, a few at most after a stall.
+void DesktopApp::runDueFrames() {
     const double now = static_cast<double>(SDL_GetTicks64());
     int frames = 0;
     while (running_ && now >= nextFrameMs_ && frames < kMaxCatchUpFrames) {
+        if (!engine_->idle())
+            somethingHappened();
         engine_->frame();
         nextFrameMs_ += kFrameMs;
         ++frames;
@@ -264,16 +319,45 @@ bool DesktopApp::iterate() {
     }
     if (now >= nextFrameMs_) // far behind (a stall): start counting afresh
         nextFrameMs_ = now + kFrameMs;
-    if (!running_)
-        return false;
-    if (frames > 0)
-        draw();
-    // The time left before the next frame makes the pictures not shown yet, so that the
-    // touch that shows them has nothing to decode.
-    const double due = nextFrameMs_;
-    renderer_->prefetch(engine_->root(), viewport_,
-                        [due] { return static_cast<double>(SDL_GetTicks64()) + 2 < due; });
-    return true;
+    framesSinceLook_ += frames;
+}
+
+// While nothing is scheduled the loop may have slept through many frames: they changed
+// nothing but the clock, which is moved on to now at once, so that an input arriving after
+// the sleep carries the time it would have carried had every frame run.
+void DesktopApp::catchUpWhileIdle() {
+    const double now = static_cast<double>(SDL_GetTicks64());
+    if (now < nextFrameMs_ || !engine_->idle())
+        return;
+    const long passed = static_cast<long>(std::floor((now - nextFrameMs_) / kFrameMs)) + 1;
+    engine_->catchUpFrames(passed);
+    nextFrameMs_ += passed * kFrameMs;
+    framesSinceLook_ += passed;
+}
+
+void DesktopApp::windowEvent(const SDL_WindowEvent& ev) {
+    switch (ev.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        running_ = false;
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        updateViewport();
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        shown_ = false; // nothing is drawn until it is back
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+        shown_ = true;
+        redraw_.invalidate(); // what the window showed may be gone
+        drawAtOnce_ = true;
+        break;
+    default:
+        break;
+    }
 }
 
 int DesktopApp::msUntilNextFrame() const {
@@ -281,11 +365,24 @@ int DesktopApp::msUntilNextFrame() const {
     return std::max(0, static_cast<int>(std::ceil(left)));
 }
 
-void DesktopApp::draw() {
+// Draws and presents the frame when it differs from the one the window shows.
+void DesktopApp::drawIfChanged() {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
-    renderer_->draw(engine_->root(), fittedViewport(pw, ph), engine_->backdrop(),
-                    engine_->devOverlayLayer());
+    const Viewport v = fittedViewport(pw, ph);
+    lookAgain_ = false;
+    // One look stands for every frame since the last one, drawn or not, the same in both modes.
+    renderer_->skipFrames(framesSinceLook_ - 1);
+    framesSinceLook_ = 0;
+    Node* over = engine_->devOverlayLayer();
+    if (!redraw_.needed(engine_->root(), v, engine_->backdrop(), over)) {
+        renderer_->skipFrames(1);
+        return;
+    }
+    const bool settled = renderer_->draw(engine_->root(), v, engine_->backdrop(), over);
+    redraw_.drawn(settled);
+    if (!settled)
+        lookAgain_ = true;
     SDL_RenderPresent(sdl_);
     ++presented_;
     if (options_.onPresented) {
@@ -295,7 +392,7 @@ void DesktopApp::draw() {
         f.windowH = windowH_;
         f.pixelW = pw;
         f.pixelH = ph;
-        f.scale = fittedViewport(pw, ph).scale;
+        f.scale = v.scale;
         f.renderer = rendererName_;
         SDL_GetWindowPosition(window_, &f.windowX, &f.windowY);
         f.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -4,6 +4,7 @@
 // it.
 
 #include "engine/engine.h"
+#include "engine/render/redraw_tracker.h"
 #include "engine/render/renderer.h"
 #include "engine/render/viewport.h"
 #include "engine/sdl/desktop.h"
@@ -29,21 +30,35 @@ class DesktopApp {
     // SDL, the window, the engine and its services, then the game. False (with a message)
     // when there is no window to be had.
     bool start();
-    // One pass of the main loop: pending events, the frames that are due, drawing. Never
-    // waits. False once the game is over (the window closed or the system asked to leave).
+    // One pass of the main loop: pending events, the frames that are due, drawing (only what
+    // changed, and nothing while the window is hidden or minimised), then idle-time work.
+    // Never waits. False once the game is over (the window closed or the system asked to
+    // leave).
     bool iterate();
+    // Sleeps until there is work for the next iterate(): the next frame while something
+    // moves or is left to draw or make, else (an idle screen, a hidden window with nothing
+    // running) the next event, however long that takes. An event that ends the wait is
+    // handled here.
+    void waitForWork();
     // Milliseconds until the next frame is due.
     int msUntilNextFrame() const;
+    // Frames presented so far.
+    long presentedFrames() const { return presented_; }
 
     Engine& engine() { return *engine_; }
     SDL_Window* window() const { return window_; }
 
   private:
     void handle(const SDL_Event& ev);
+    void handleEvent(const SDL_Event& ev); // handle() and what follows any event
+    void windowEvent(const SDL_WindowEvent& ev);
+    void runDueFrames();
+    void catchUpWhileIdle();
+    void drawIfChanged();
+    void somethingHappened();
     void updateViewport();
     std::optional<Point> contentPoint(double windowX, double windowY) const;
     void fingerDown(SDL_FingerID finger, double nx, double ny);
-    void draw();
     double defaultScale() const;
 
     DesktopOptions options_;
@@ -64,6 +79,12 @@ class DesktopApp {
     std::map<SDL_Scancode, bool> backKeysDown_;
     double nextFrameMs_ = 0;
     long presented_ = 0;
+    RedrawTracker redraw_;
+    bool shown_ = true;        // neither hidden nor minimised
+    bool drawAtOnce_ = false;  // shown again: draw without waiting for the next frame
+    long framesSinceLook_ = 0; // frames run or caught up since the last look at the stage
+    bool lookAgain_ = true;    // the next frame may draw something new
+    bool prefetchLeft_ = true; // pictures not shown yet may be left to make
     std::string rendererName_;
 };
 

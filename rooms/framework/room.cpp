@@ -68,6 +68,8 @@ void Room::didShow() {
     attachHandlers();
     keyListener_ =
         eng::engine().addKeyListener([this](const eng::KeyEvent& k) { return onBackKey(k); });
+    // The door leads into the next room: idle time makes its first frame's pictures.
+    eng::engine().expectScene(number_ < kLastRoom ? roomSceneName(number_ + 1) : std::string());
     onShown();
 }
 

@@ -88,9 +88,42 @@ class Lab2 : public eng::Scene {
     void didShow() override { game::sfx::stopMusic(); }
 };
 
+// clock: a text that a timer counts up every 200 ms to 5, and a bar that a touch on it slides
+// across in 500 ms with elastic timing: something that moves, for the screenshots taken while
+// it does.
+class Clock : public eng::Scene {
+  public:
+    void create() override {
+        auto count = eng::newText("0", 160, 100, 30);
+        view().insert(count);
+        eng::NodeRef ref = count;
+        auto ticks = std::make_shared<int>(0);
+        timer_ = eng::engine().animator().after(
+            200,
+            [ref, ticks] {
+                if (auto t = ref.lock())
+                    t->text = std::to_string(++*ticks);
+            },
+            5);
+        auto bar = eng::newRect(60, 300, 80, 40);
+        bar->fill = {0.2, 0.8, 0.3};
+        eng::NodeRef bref = bar;
+        onEnd(bar, [bref](eng::Node&) {
+            if (auto b = bref.lock())
+                eng::engine().animator().to(b, &eng::Node::x, 260, 500, eng::Easing::ElasticOut);
+        });
+        view().insert(bar);
+    }
+    void didHide() override { timer_.cancel(); }
+
+  private:
+    eng::Timer timer_;
+};
+
 } // namespace
 
 void registerLabScenes(eng::SceneManager& scenes) {
+    scenes.registerScene("clock", [] { return std::make_unique<Clock>(); });
     scenes.registerScene("lab", [] { return std::make_unique<Lab>(); });
     scenes.registerScene("lab2", [] { return std::make_unique<Lab2>(); });
 }

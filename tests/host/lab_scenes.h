@@ -1,5 +1,6 @@
 #pragma once
-// Fixture scenes for the runner's own scripts: a lab with one object of each kind.
+// Fixture scenes for the runner's own scripts: a lab with one object of each kind, and a
+// clock whose objects a timer and a transition move.
 
 #include "engine/scene/scene_manager.h"
 

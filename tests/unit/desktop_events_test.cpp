@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -118,6 +119,21 @@ class DesktopEvents : public ::testing::Test {
         return s;
     }
 
+    // Runs the loop over `frames` frame times, as the desktop runs it.
+    void runFrames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            SDL_Delay(34);
+            app->iterate();
+        }
+    }
+    bool windowEvent(SDL_WindowEventID what) {
+        SDL_Event ev{};
+        ev.type = SDL_WINDOWEVENT;
+        ev.window.event = what;
+        ev.window.windowID = SDL_GetWindowID(app->window());
+        return push(ev);
+    }
+
     std::filesystem::path dataDir;
     std::unique_ptr<eng::DesktopApp> app;
     std::vector<Seen> seen;
@@ -197,4 +213,51 @@ TEST_F(DesktopEvents, ClosingTheWindowLeavesTheGame) {
     SDL_Event ev{};
     ev.type = SDL_QUIT;
     EXPECT_FALSE(push(ev));
+}
+
+TEST_F(DesktopEvents, DrawsOnlyOnChangeNothingWhileMinimisedAndAtOnceWhenRestored) {
+    runFrames(2);
+    const long first = app->presentedFrames();
+    ASSERT_GE(first, 1);
+    runFrames(5); // nothing changes: nothing is drawn
+    EXPECT_EQ(app->presentedFrames(), first);
+    scroll->scrollY = 10;
+    runFrames(2);
+    EXPECT_EQ(app->presentedFrames(), first + 1);
+
+    for (SDL_WindowEventID away : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {
+        const long before = app->presentedFrames();
+        windowEvent(away);
+        // Something moves while the window is away: its time runs, nothing is drawn.
+        const double x = scroll->x;
+        app->engine().animator().to(scroll, &eng::Node::x, x + 40, 150);
+        runFrames(8);
+        EXPECT_DOUBLE_EQ(scroll->x, x + 40);
+        EXPECT_EQ(app->presentedFrames(), before) << "drawn while away";
+        // Back: drawn in the same pass of the loop, without waiting for a change or a frame.
+        windowEvent(away == SDL_WINDOWEVENT_MINIMIZED ? SDL_WINDOWEVENT_RESTORED
+                                                      : SDL_WINDOWEVENT_SHOWN);
+        EXPECT_EQ(app->presentedFrames(), before + 1) << "not drawn at once when back";
+        runFrames(3);
+        EXPECT_EQ(app->presentedFrames(), before + 1);
+    }
+}
+
+TEST_F(DesktopEvents, AnIdleLoopSleepsUntilTheNextEvent) {
+    runFrames(2);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    ASSERT_TRUE(app->engine().idle());
+    const double clock = app->engine().nowMs();
+    std::thread later([] {
+        SDL_Delay(300);
+        SDL_Event ev{};
+        ev.type = SDL_KEYDOWN;
+        ev.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        SDL_PushEvent(&ev);
+    });
+    app->waitForWork(); // returns with the key, not at the next frame
+    later.join();
+    EXPECT_EQ(seenText(), "back-down;");
+    // The key carries the time it would have carried had every frame run meanwhile.
+    EXPECT_GE(app->engine().nowMs() - clock, 300 - 1000.0 / 30);
 }

@@ -319,7 +319,7 @@ class DesktopTest : public ::testing::Test {
     // Compares the window, grabbed from outside, with the headless frame of its size.
     void expectWindowMatchesHeadless(std::optional<double> scale, const char* driver) {
         GameWindow w(display(), scale, driver, root);
-        auto f = w.frame(2); // a few frames in: the stage is drawn and shown
+        auto f = w.frame(); // the stage drawn and shown: nothing in it moves, so it stays
         ASSERT_TRUE(f) << "no frame from the window";
         std::string id = w.windowId();
         ASSERT_FALSE(id.empty());
@@ -478,7 +478,7 @@ TEST_F(DesktopTest, ClicksReachTheirContentPointsAtEveryScaleAndWithBars) {
 // the headless screenshot shows with the overlay on or off.
 TEST_F(DesktopTest, F2TogglesTheDeveloperOverlay) {
     GameWindow w(display(), 2.0, "software", root);
-    auto f = w.frame(2);
+    auto f = w.frame(); // the stage, which stays as it is until something changes
     ASSERT_TRUE(f);
     std::string id = w.windowId();
     ASSERT_FALSE(id.empty());
@@ -486,7 +486,7 @@ TEST_F(DesktopTest, F2TogglesTheDeveloperOverlay) {
     run({"xdotool", "mousemove", "--window", id, "100", "100"}, display()); // focus follows
     for (bool on : {true, false}) {
         run({"xdotool", "key", "F2"}, display());
-        auto g = w.frame(w.last().n + 2);
+        auto g = w.frame(w.last().n); // the frame the key changed
         ASSERT_TRUE(g);
         expectShows(id, *g, on);
     }
@@ -508,7 +508,10 @@ TEST_F(DesktopTest, BackKeyThatNothingConsumesClosesTheWindow) {
 }
 
 TEST_F(DesktopTest, F11AndAltEnterSwitchFullScreen) {
+    // Every frame is presented, so that a key that switches nothing is seen to do so.
+    setenv("FIFTYROOMS_DRAW_EVERY_FRAME", "1", 1);
     GameWindow w(display(), 1, "software", root);
+    unsetenv("FIFTYROOMS_DRAW_EVERY_FRAME");
     ASSERT_TRUE(w.frame());
     std::string id = w.windowId();
     ASSERT_FALSE(id.empty());

@@ -9,7 +9,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -37,9 +39,16 @@ class IdleRenderTest : public ::testing::Test {
         renderer_->draw(root, eng::centredViewport(1, 320, 480));
         SDL_RenderFlush(sdl_);
     }
-    bool prefetch(eng::Node& root, bool time = true) {
-        return renderer_->prefetch(root, eng::centredViewport(1, 320, 480),
-                                   [time] { return time; });
+    // Idle time, as the loop spends it: passes until nothing is under way (pictures are
+    // decoded on a worker and uploaded a slice a pass). Whether some are left to make.
+    bool prefetch(eng::Node& root, bool time = true, eng::Node* expected = nullptr) {
+        for (;;) {
+            const bool left = renderer_->prefetch(
+                root, eng::centredViewport(1, 320, 480), [time] { return time; }, expected);
+            if (!left || !time || !renderer_->cache().making())
+                return left;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
     }
     std::uint64_t made() const { return renderer_->cache().stats().texturesMade; }
     SDL_Color at(int x, int y) const {
@@ -64,6 +73,53 @@ class IdleRenderTest : public ::testing::Test {
 bool near(SDL_Color got, SDL_Color want, int tol = 6) {
     return std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol &&
            std::abs(got.b - want.b) <= tol;
+}
+
+TEST_F(IdleRenderTest, TheFirstFrameOfTheSceneExpectedNextIsMadeAfterTheStagesPictures) {
+    testing_support::writePicture(root_, "assets/fx/a.png", {200, 0, 0, 255}, 64, 64);
+    testing_support::writePicture(root_, "assets/fx/b.png", {0, 200, 0, 255}, 64, 64);
+    writeJpeg("assets/fx/next.jpg", {0, 0, 200, 255}, 96, 96);
+    writeJpeg("assets/fx/later.jpg", {200, 200, 0, 255}, 96, 96);
+    renderer();
+    auto root = eng::newGroup();
+    root->insert(eng::newImage("assets/fx/a.png", 100, 100, 80, 80));
+    auto hidden = eng::newImage("assets/fx/b.png", 120, 60, 200, 300);
+    hidden->visible = false;
+    root->insert(hidden);
+    // The next scene: a view shown in its first frame, one that is not.
+    auto next = eng::newGroup();
+    next->insert(eng::newImage("assets/fx/next.jpg", 320, 480, 160, 240));
+    auto notYet = eng::newImage("assets/fx/later.jpg", 320, 480, 160, 240);
+    notYet->visible = false;
+    next->insert(notYet);
+    draw(*root);
+    const auto afterFrame = made();
+
+    EXPECT_FALSE(prefetch(*root, true, next.get()));
+    EXPECT_EQ(made(), afterFrame + 2) << "the hidden picture of the stage, then the next view";
+    // The next scene shown: its first frame makes nothing, and shows the picture made ahead.
+    draw(*next);
+    EXPECT_EQ(made(), afterFrame + 2);
+    EXPECT_TRUE(near(at(160, 240), {0, 0, 200, 255}));
+}
+
+TEST_F(IdleRenderTest, APictureShownWhileItIsMadeAheadIsFinishedForTheFrame) {
+    writeJpeg("assets/fx/next.jpg", {0, 0, 200, 255}, 96, 96);
+    renderer();
+    auto root = eng::newGroup();
+    auto view = eng::newImage("assets/fx/next.jpg", 320, 480, 160, 240);
+    view->visible = false;
+    root->insert(view);
+    draw(*root);
+    const auto afterFrame = made();
+    // One pass: the decoding starts on the worker, nothing is made yet.
+    EXPECT_TRUE(renderer_->prefetch(*root, eng::centredViewport(1, 320, 480), [] { return true; }));
+    EXPECT_TRUE(renderer_->cache().making());
+    view->visible = true; // the touch that shows it comes now
+    draw(*root);
+    EXPECT_EQ(made(), afterFrame + 1) << "made once, by the frame";
+    EXPECT_FALSE(renderer_->cache().making());
+    EXPECT_TRUE(near(at(160, 240), {0, 0, 200, 255}));
 }
 
 TEST_F(IdleRenderTest, HiddenPicturesAreMadeAheadSoThatShowingThemMakesNothing) {

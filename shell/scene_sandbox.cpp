@@ -1,0 +1,73 @@
+#include "shell/scene_sandbox.h"
+
+#include "engine/headless/headless_services.h"
+#include "rooms/framework/room_registry.h"
+#include "shell/globals.h"
+#include "shell/scene_names.h"
+#include "shell/timer_transition_cancellation.h"
+
+namespace game {
+
+namespace {
+// A store that keeps nothing: building scenes here must not touch the player's files.
+class NullStore : public eng::JsonStore {
+  public:
+    bool save(const std::string&, const nlohmann::json&) override { return true; }
+    std::optional<nlohmann::json> load(const std::string&) override { return std::nullopt; }
+    std::string pathOf(const std::string& name) const override { return name; }
+};
+} // namespace
+
+struct SceneSandbox::Saved {
+    Globals globals = game::globals();
+    std::map<std::string, eng::Transition> transitions = transitionStash();
+    std::map<std::string, eng::Timer> timers = timerStash();
+};
+
+SceneSandbox::SceneSandbox() : previous_(eng::enginePtr()) {
+    // The scenes built here start transitions into the stashes: the game's own are kept.
+    saved_ = std::make_unique<Saved>();
+    eng::EngineServices services;
+    services.audio = std::make_unique<eng::HeadlessAudio>();
+    services.platform = std::make_unique<eng::HeadlessPlatform>();
+    services.store = std::make_unique<NullStore>();
+    engine_ = std::make_unique<eng::Engine>(std::move(services));
+    eng::setEngine(engine_.get());
+}
+
+SceneSandbox::~SceneSandbox() {
+    cancelAllTransitions();
+    cancelAllTimers();
+    transitionStash() = saved_->transitions;
+    timerStash() = saved_->timers;
+    globals() = saved_->globals;
+    engine_.reset();
+    eng::setEngine(previous_);
+}
+
+void SceneSandbox::build(eng::Scene& scene) {
+    engine_->sceneLayer().insert(scene.viewPtr());
+    scene.create();
+    scene.willShow();
+}
+
+eng::NodePtr previewScene(const std::string& scene) {
+    const int room = roomOfScene(scene);
+    auto it = roomRegistry().find(room);
+    if (it == roomRegistry().end())
+        return nullptr;
+    SceneSandbox sandbox;
+    globals().levelInPlay = room;
+    std::unique_ptr<eng::Scene> s = it->second();
+    sandbox.build(*s);
+    eng::NodePtr view = s->viewPtr();
+    view->removeSelf();
+    // The backdrop the room asks for is drawn with its first frame: beneath it, where the
+    // renderer draws it.
+    if (const std::string& backdrop = sandbox.engine().backdrop(); !backdrop.empty())
+        view->insertAt(0, eng::newImage(backdrop, eng::Engine::kBackdropW, eng::Engine::kBackdropH,
+                                        eng::kContentW / 2, eng::kContentH / 2));
+    return view; // the objects outlive their scene, which is never shown
+}
+
+} // namespace game
