@@ -95,6 +95,7 @@ class TextureCache {
 
     SDL_Renderer* renderer_;
     std::size_t budget_;
+    bool pending_ = false; // the picture being made waits for a file still on its way
     std::uint64_t frame_ = 0;
     std::string key_; // scratch key, reused so that lookups do not allocate
     std::unordered_map<std::string, CachedTexture> entries_;

@@ -114,6 +114,13 @@ int MixerAudio::load(const std::string& assetPath) {
         return sound;
     }
     const std::string path = assetRoot() + assetPath;
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser build: read it now (std::async would never run it).
+    chunks_.back() = loadSoundChunk(path);
+    loaded_.back() = true;
+    reading_.emplace_back();
+    return sound;
+#endif
     reading_.push_back(std::async(std::launch::async, [this, sound, path] {
                            // Behind the frames: on one core, the first frame comes first.
                            SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);

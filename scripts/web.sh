@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Sets up and builds the web version of the game into build-web/site, a folder any static
+# web server can serve, and says how to serve and open it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+scripts/setup.sh
+need=()
+for p in emscripten imagemagick dpkg-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
+done
+if [ ${#need[@]} -gt 0 ]; then
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  $sudo_cmd apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${need[@]}"
+fi
+export NODE_PATH=/usr/share/nodejs # emscripten's optimiser takes Debian's acorn from here
+jobs=${FR_WEB_JOBS:-$(nproc)}
+
+# The pictures are drawn by the native build's generator.
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$jobs" --target assets
+
+stack=$(scripts/web-stack.sh)
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DFR_WASM_STACK="$stack" \
+  -DFR_BUILD_ASSETS=OFF -DFR_NATIVE_BUILD="$root/build" >/dev/null
+cmake --build build-web -j "$jobs"
+
+# The site: the page, the game, every picture variant and the Ogg sounds, the font, the
+# list of asset files (the page fetches only those a scene asks for) and the icons.
+site=build-web/site
+cp web/site/* "$site/"
+rm -rf "$site/assets"
+mkdir -p "$site/assets/audio" "$site/fonts" "$site/icons"
+(cd build/assets && find . -type f \( -name '*.png' -o -name '*.jpg' \) -print0 |
+  tar --null -T - -cf -) | tar -C "$site/assets" -xf -
+cp assets/audio/*.ogg "$site/assets/audio/"
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$site/fonts/"
+(cd "$site" && find assets -type f | sort |
+  python3 -c 'import json,sys; print(json.dumps([l.strip() for l in sys.stdin]))' >assets/index.json)
+icon_source=build/assets/background@4x.jpg
+for size in 180 192 512; do
+  convert "$icon_source" -gravity center -crop 1280x1280+0+0 +repage -resize "${size}x${size}" \
+    "$site/icons/icon-$size.png"
+done
+
+cat <<EOF
+The web version is in $site. Serve that folder with any static web server, e.g.
+  python3 -m http.server --directory $site 8080
+and open http://localhost:8080/ (on a phone: the machine's address on your network; a
+service worker and "Add to Home Screen" need https or localhost).
+EOF

@@ -1,0 +1,210 @@
+// The page around the game: fetches what the first screen needs, starts the WebAssembly
+// game on the canvas, and gives it what a phone's system would: storage for settings,
+// pictures fetched as scenes ask for them, links, the web pop-up, the back key and sound
+// that follows the tab.
+"use strict";
+
+(function () {
+  const canvas = document.getElementById("canvas");
+  const progress = document.getElementById("progress");
+  const progressFill = document.getElementById("progress-fill");
+  const progressText = document.getElementById("progress-text");
+  const popup = document.getElementById("popup");
+  const popupFrame = document.getElementById("popup-frame");
+
+  const dataDir = "/data";
+  const fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  const startFiles = { "fonts/DejaVuSans.ttf": fontPath };
+  for (const s of ["music.ogg", "touch.ogg"]) startFiles["assets/audio/" + s] = "/assets/audio/" + s;
+
+  // Figures the browser test reads: when each scene's first frame, and its first frame with
+  // every picture it asked for, were presented (ms since navigation), and what was opened.
+  const stats = { firstFrame: {}, completeFrame: {}, opened: [], scene: "", frames: 0 };
+  window.frStats = stats;
+
+  let FSys = null;
+  let index = new Set(); // every asset file the site holds
+  const fetching = new Map();
+  const failed = new Set();
+  let saving = false, saveAgain = false;
+
+  function mkdirs(fs, path) {
+    const parts = path.split("/").slice(1, -1);
+    let dir = "";
+    for (const p of parts) {
+      dir += "/" + p;
+      if (!fs.analyzePath(dir).exists) fs.mkdir(dir);
+    }
+  }
+
+  function showProgress(done, total, text) {
+    progressFill.style.width = (total ? Math.round((100 * done) / total) : 0) + "%";
+    progressText.textContent = text;
+  }
+
+  async function fetchBytes(url) {
+    const r = await fetch(url);
+    if (!r.ok) throw new Error(url + ": " + r.status);
+    return new Uint8Array(await r.arrayBuffer());
+  }
+
+  // 0: the file can be read, 1: it is on its way, 2: there is no such file.
+  function assetState(path) {
+    if (FSys.analyzePath(path).exists) return 0;
+    const rel = path.replace(/^\/+/, "");
+    if (!index.has(rel) || failed.has(rel)) return 2;
+    if (!fetching.has(rel)) {
+      fetching.set(rel, fetchBytes(rel)
+        .then((bytes) => { mkdirs(FSys, path); FSys.writeFile(path, bytes); })
+        .catch(() => failed.add(rel))
+        .finally(() => { fetching.delete(rel); Module._fr_files_pending(fetching.size); }));
+      Module._fr_files_pending(fetching.size);
+    }
+    return 1;
+  }
+
+  function saveSettings() {
+    if (saving) { saveAgain = true; return; }
+    saving = true;
+    FSys.syncfs(false, (err) => {
+      if (err) console.error("fiftyrooms: settings not stored:", err);
+      saving = false;
+      if (saveAgain) { saveAgain = false; saveSettings(); }
+    });
+  }
+
+  function open(url) {
+    stats.opened.push(url);
+    if (/^https?:/i.test(url)) {
+      window.open(url, "_blank", "noopener");
+    } else {
+      // mailto: and sms: go to the phone's own apps; the page stays.
+      const a = document.createElement("a");
+      a.href = url;
+      a.rel = "noopener";
+      a.click();
+    }
+  }
+
+  // The content area (320 x 480 points) as it is letterboxed in the canvas, in CSS pixels.
+  function contentBox() {
+    const r = canvas.getBoundingClientRect();
+    const dpr = window.devicePixelRatio || 1;
+    const pw = Math.round(r.width * dpr), ph = Math.round(r.height * dpr);
+    const scale = Math.min(pw / 320, ph / 480);
+    const left = Math.floor((pw - Math.round(320 * scale)) / 2);
+    const top = Math.floor((ph - Math.round(480 * scale)) / 2);
+    return { left: r.left + left / dpr, top: r.top + top / dpr, scale: scale / dpr };
+  }
+  window.frContentBox = contentBox;
+
+  let popupRect = null;
+  function placePopup() {
+    if (!popupRect) return;
+    const b = contentBox();
+    Object.assign(popup.style, {
+      left: b.left + popupRect.x * b.scale + "px", top: b.top + popupRect.y * b.scale + "px",
+      width: popupRect.w * b.scale + "px", height: popupRect.h * b.scale + "px",
+    });
+  }
+  function webPopup(url, x, y, w, h) {
+    if (url === null) {
+      popupRect = null;
+      popup.hidden = true;
+      popupFrame.removeAttribute("src");
+      return;
+    }
+    stats.opened.push(url);
+    popupRect = { x, y, w, h };
+    popupFrame.src = url;
+    popup.hidden = false;
+    placePopup();
+  }
+  window.addEventListener("resize", placePopup);
+
+  // The browser's back (gesture or button) is the game's back key: an entry of our own is
+  // kept on top of the history, so back stays in the page while the game wants it.
+  history.pushState({ fiftyrooms: true }, "");
+  let leaving = false;
+  window.addEventListener("popstate", () => {
+    if (leaving) return;
+    Module._fr_back();
+    history.pushState({ fiftyrooms: true }, "");
+  });
+  function quit() {
+    leaving = true;
+    history.go(-2);
+  }
+
+  // Sound stops with the tab and comes back with it.
+  document.addEventListener("visibilitychange", () => {
+    const ctx = Module.SDL2 && Module.SDL2.audioContext;
+    if (!ctx) return;
+    if (document.hidden) ctx.suspend();
+    else ctx.resume();
+  });
+
+  function presented(scene, pending) {
+    stats.frames++;
+    stats.scene = scene;
+    const now = performance.now();
+    if (!(scene in stats.firstFrame)) stats.firstFrame[scene] = now;
+    if (pending === 0 && !(scene in stats.completeFrame)) {
+      stats.completeFrame[scene] = now;
+      progress.classList.add("done");
+    }
+  }
+
+  const Module = {
+    canvas,
+    arguments: ["--data-dir", dataDir, "--platform", "android"],
+    print: (t) => console.log(t),
+    printErr: (t) => console.warn(t),
+    frAssetState: assetState,
+    frOpen: open,
+    frSaveSettings: saveSettings,
+    frSaving: () => saving,
+    frWebPopup: webPopup,
+    frPresented: presented,
+    frQuit: quit,
+    setStatus: () => {},
+    monitorRunDependencies: () => {},
+    frPrepareFiles(FS, IDBFS, addRunDependency, removeRunDependency) {
+      FSys = FS;
+      for (const [path, bytes] of Object.entries(window.frStartFiles)) {
+        mkdirs(FS, path);
+        FS.writeFile(path, bytes);
+      }
+      FS.mkdir(dataDir);
+      FS.mount(IDBFS, {}, dataDir);
+      addRunDependency("settings");
+      FS.syncfs(true, (err) => {
+        if (err) console.error("fiftyrooms: stored settings not read:", err);
+        removeRunDependency("settings");
+      });
+    },
+  };
+  window.Module = Module;
+
+  async function start() {
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+    const names = Object.keys(startFiles);
+    const total = names.length + 2;
+    let done = 0;
+    showProgress(0, total, "Loading");
+    const list = fetch("assets/index.json").then((r) => r.json());
+    const files = {};
+    await Promise.all(names.map(async (n) => {
+      files[startFiles[n]] = await fetchBytes(n);
+      showProgress(++done, total, "Loading");
+    }));
+    index = new Set(await list);
+    showProgress(++done, total, "Loading the game");
+    window.frStartFiles = files;
+    const script = document.createElement("script");
+    script.src = "fiftyrooms.js";
+    script.onerror = () => showProgress(0, 1, "The game could not be loaded.");
+    document.body.appendChild(script);
+  }
+  start().catch((e) => showProgress(0, 1, "The game could not be loaded: " + e.message));
+})();
