@@ -197,10 +197,11 @@ try {
         check("opened again, room 52 is open", true);
       });
 
+      // On a room's main view the back key leaves the room for the menu; the page stays.
       await step("the browser's back is the game's back key", async () => {
         const before = page.url();
         await page.goBack({ waitUntil: "commit", timeout: 5000 }).catch(() => {});
-        await waitScene(page, "levels", false);
+        await waitScene(page, "menu", false);
         check("the browser's back is the game's back key", page.url() === before, page.url());
       });
 
