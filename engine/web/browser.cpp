@@ -9,18 +9,15 @@
 #include <optional>
 
 // The page's side of each call lives in web/game.js (Module.fr...).
-EM_JS(int, fr_page_asset_state, (const char* path), {
-    return Module.frAssetState(UTF8ToString(path));
-});
+EM_JS(int, fr_page_asset_state, (const char* path),
+      { return Module.frAssetState(UTF8ToString(path)); });
 EM_JS(void, fr_page_open, (const char* url), { Module.frOpen(UTF8ToString(url)); });
 EM_JS(void, fr_page_save_settings, (), { Module.frSaveSettings(); });
 EM_JS(int, fr_page_saving, (), { return Module.frSaving() ? 1 : 0; });
-EM_JS(void, fr_page_web_popup, (const char* url, double x, double y, double w, double h), {
-    Module.frWebPopup(url ? UTF8ToString(url) : null, x, y, w, h);
-});
-EM_JS(void, fr_page_presented, (const char* scene, int pendingFiles), {
-    Module.frPresented(UTF8ToString(scene), pendingFiles);
-});
+EM_JS(void, fr_page_web_popup, (const char* url, double x, double y, double w, double h),
+      { Module.frWebPopup(url ? UTF8ToString(url) : null, x, y, w, h); });
+EM_JS(void, fr_page_presented, (const char* scene, int pendingFiles),
+      { Module.frPresented(UTF8ToString(scene), pendingFiles); });
 EM_JS(void, fr_page_quit, (), { Module.frQuit(); });
 
 namespace eng {
