@@ -35,6 +35,8 @@ const ROOM51 = [[50, 290], [30, 390], [150, 40], [150, 40], [80, 390], [50, 100]
 const PLAY = [160, 260];
 const TILE51 = [55, 135];
 const TILE52 = [110, 135];
+const GUIDE = [160, 385];
+const CLOSE = [95, 30];
 
 let passed = 0, failed = 0;
 function check(name, ok, detail = "") {
@@ -203,6 +205,29 @@ try {
         await page.goBack({ waitUntil: "commit", timeout: 5000 }).catch(() => {});
         await waitScene(page, "menu", false);
         check("the browser's back is the game's back key", page.url() === before, page.url());
+      });
+
+      await step("Escape is the back key", async () => {
+        await tap(page, PLAY);
+        await waitScene(page, "levels");
+        await page.keyboard.press("Escape");
+        await waitScene(page, "menu", false);
+        check("Escape is the back key", true);
+      });
+
+      // The Guide's pop-up is a frame of the page over its rectangle (x 20-300, y 50-450);
+      // its Close button, above it, is the game's.
+      await step("the Guide's pop-up is a frame in its rectangle", async () => {
+        await tap(page, GUIDE);
+        await page.waitForFunction(() => !document.getElementById("popup").hidden, null, { timeout: 5000 });
+        const [r, b] = await page.evaluate(() => [document.getElementById("popup").getBoundingClientRect().toJSON(), window.frContentBox()]);
+        const near = (a, want) => Math.abs(a - want) < 1;
+        const placed = near(r.left, b.left + 20 * b.scale) && near(r.top, b.top + 50 * b.scale) &&
+          near(r.width, 280 * b.scale) && near(r.height, 400 * b.scale);
+        check("the Guide's pop-up is a frame in its rectangle", placed, `${r.left},${r.top} ${r.width}x${r.height}`);
+        await tap(page, CLOSE);
+        await page.waitForFunction(() => document.getElementById("popup").hidden, null, { timeout: 5000 });
+        check("Close takes the frame away", true);
       });
 
       await step("the canvas follows a rotation", async () => {
