@@ -4,12 +4,7 @@
 # server), which also writes the screenshots into docs/web.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if ! dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed"; then
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends chromium
-fi
+scripts/setup.sh chromium
 ctest --test-dir build-web -j "${FR_WEB_JOBS:-$(nproc)}" --output-on-failure
 (cd web/test && npm ci --no-audit --no-fund --loglevel=error)
 node web/test/browser_test.mjs build-web/site --screenshots docs/web

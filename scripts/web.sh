@@ -4,17 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-scripts/setup.sh
-need=()
-for p in emscripten imagemagick dpkg-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
-done
-if [ ${#need[@]} -gt 0 ]; then
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+scripts/setup.sh emscripten dpkg-dev
 export NODE_PATH=/usr/share/nodejs # emscripten's optimiser takes Debian's acorn from here
 jobs=${FR_WEB_JOBS:-$(nproc)}
 
@@ -41,9 +31,11 @@ cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$site/fonts/"
   python3 -c 'import json,sys; print(json.dumps([l.strip() for l in sys.stdin]))' >assets/index.json)
 icon_source=build/assets/background@4x.jpg
 for size in 180 192 512; do
-  convert "$icon_source" -gravity center -crop 1280x1280+0+0 +repage -resize "${size}x${size}" \
+  convert "$icon_source" -gravity center -crop 1280x1280+0+0 +repage -resize "${size}x${size}" -strip \
     "$site/icons/icon-$size.png"
 done
+version=$(cd "$site" && find . -type f ! -name sw.js -print0 | sort -z | xargs -0 cat | sha256sum | cut -c1-16)
+sed -i "s/@SITE_VERSION@/$version/" "$site/sw.js"
 
 cat <<EOF
 The web version is in $site. Serve that folder with any static web server, e.g.

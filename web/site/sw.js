@@ -4,11 +4,15 @@
 // within one version of the site).
 "use strict";
 
-const CACHE = "fiftyrooms-v1";
+// scripts/web.sh names the cache after the site's contents: a new version starts afresh.
+const CACHE = "fiftyrooms-@SITE_VERSION@";
 const NETWORK_FIRST = /(\/|\.html|\.js|\.wasm|\.json|\.webmanifest|\.css)$/;
 
 self.addEventListener("install", (e) => e.waitUntil(self.skipWaiting()));
-self.addEventListener("activate", (e) => e.waitUntil(self.clients.claim()));
+self.addEventListener("activate", (e) => e.waitUntil((async () => {
+  for (const name of await caches.keys()) if (name !== CACHE) await caches.delete(name);
+  await self.clients.claim();
+})()));
 
 async function networkFirst(request) {
   const cache = await caches.open(CACHE);

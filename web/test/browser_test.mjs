@@ -60,8 +60,7 @@ async function launch(phone) {
     executablePath: process.env.FR_CHROMIUM || "/usr/bin/chromium",
     headless: true,
     args: ["--headless=new", "--enable-unsafe-swiftshader", "--no-first-run",
-      "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      "--autoplay-policy=no-user-gesture-required"],
+      "--disable-background-networking", "--disable-component-update", "--disable-sync"],
     viewport: { width: phone.width, height: phone.height },
     deviceScaleFactor: phone.scale, isMobile: true, hasTouch: true,
   });
@@ -163,10 +162,29 @@ try {
       check("the canvas fills the viewport at device pixels", fills.ok, fills.detail);
       await screenshot(page, "menu-390x844");
 
+      const audioState = () => page.evaluate(() => window.Module.SDL2 && window.Module.SDL2.audioContext &&
+        window.Module.SDL2.audioContext.state);
+      const silentBefore = await audioState();
       await step("Play opens the level select", async () => {
         await tap(page, PLAY);
         await waitScene(page, "levels");
         check("Play opens the level select", true);
+      });
+      await step("sound starts at the first touch and stops while the tab is hidden", async () => {
+        await page.waitForFunction(() => window.Module.SDL2.audioContext.state === "running", null, { timeout: 5000 });
+        const setHidden = (hidden) => page.evaluate((h) => {
+          Object.defineProperty(document, "hidden", { value: h, configurable: true });
+          document.dispatchEvent(new Event("visibilitychange"));
+        }, hidden);
+        await setHidden(true);
+        await page.waitForTimeout(200);
+        const whileHidden = await audioState();
+        await setHidden(false);
+        await page.waitForTimeout(200);
+        const back = await audioState();
+        check("sound starts at the first touch and stops while the tab is hidden",
+          silentBefore !== "running" && whileHidden === "suspended" && back === "running",
+          `before the touch ${silentBefore}, hidden ${whileHidden}, shown again ${back}`);
       });
       await screenshot(page, "levels-390x844");
       const beforeRoom = server.requests.length;
