@@ -13,8 +13,13 @@ cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs" --target assets
 
 stack=$(scripts/web-stack.sh)
+launcher=()
+if command -v ccache >/dev/null; then # a machine that has it rebuilds only what changed
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+fi
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DFR_WASM_STACK="$stack" \
-  -DFR_BUILD_ASSETS=OFF -DFR_NATIVE_BUILD="$root/build" >/dev/null
+  -DFR_BUILD_ASSETS=OFF -DFR_NATIVE_BUILD="$root/build" "${launcher[@]}" >/dev/null
 cmake --build build-web -j "$jobs"
 
 # The site: the page, the game, every picture variant and the Ogg sounds, the font, the

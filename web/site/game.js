@@ -14,8 +14,8 @@
 
   const dataDir = "/data";
   const fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  const startFiles = { "fonts/DejaVuSans.ttf": fontPath };
-  for (const s of ["music.ogg", "touch.ogg"]) startFiles["assets/audio/" + s] = "/assets/audio/" + s;
+  const firstFiles = { "fonts/DejaVuSans.ttf": fontPath };
+  for (const s of ["music.ogg", "touch.ogg"]) firstFiles["assets/audio/" + s] = "/assets/audio/" + s;
 
   // Figures the browser test reads: when each scene's first frame, and its first frame with
   // every picture it asked for, were presented (ms since navigation), and what was opened.
@@ -169,12 +169,17 @@
     frQuit: quit,
     setStatus: () => {},
     monitorRunDependencies: () => {},
+    // Before main: the files the first screen needs and the stored settings.
     frPrepareFiles(FS, IDBFS, addRunDependency, removeRunDependency) {
       FSys = FS;
-      for (const [path, bytes] of Object.entries(window.frStartFiles)) {
-        mkdirs(FS, path);
-        FS.writeFile(path, bytes);
-      }
+      addRunDependency("start-files");
+      startFiles.then((files) => {
+        for (const [path, bytes] of Object.entries(files)) {
+          mkdirs(FS, path);
+          FS.writeFile(path, bytes);
+        }
+        removeRunDependency("start-files");
+      }, () => {});
       FS.mkdir(dataDir);
       FS.mount(IDBFS, {}, dataDir);
       addRunDependency("settings");
@@ -186,25 +191,30 @@
   };
   window.Module = Module;
 
-  async function start() {
-    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
-    const names = Object.keys(startFiles);
-    const total = names.length + 2;
+  // The game's code and the first files are fetched side by side; main waits for both.
+  let startFiles = null;
+  async function fetchStartFiles() {
+    const names = Object.keys(firstFiles);
     let done = 0;
-    showProgress(0, total, "Loading");
+    showProgress(0, names.length + 1, "Loading");
     const list = fetch("assets/index.json").then((r) => r.json());
     const files = {};
     await Promise.all(names.map(async (n) => {
-      files[startFiles[n]] = await fetchBytes(n);
-      showProgress(++done, total, "Loading");
+      files[firstFiles[n]] = await fetchBytes(n);
+      showProgress(++done, names.length + 1, "Loading");
     }));
     index = new Set(await list);
-    showProgress(++done, total, "Loading the game");
-    window.frStartFiles = files;
+    showProgress(names.length + 1, names.length + 1, "Loading the game");
+    return files;
+  }
+  function start() {
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+    startFiles = fetchStartFiles();
+    startFiles.catch((e) => showProgress(0, 1, "The game could not be loaded: " + e.message));
     const script = document.createElement("script");
     script.src = "fiftyrooms.js";
     script.onerror = () => showProgress(0, 1, "The game could not be loaded.");
     document.body.appendChild(script);
   }
-  start().catch((e) => showProgress(0, 1, "The game could not be loaded: " + e.message));
+  start();
 })();

@@ -164,13 +164,14 @@ try {
 
       const audioState = () => page.evaluate(() => window.Module.SDL2 && window.Module.SDL2.audioContext &&
         window.Module.SDL2.audioContext.state);
-      const silentBefore = await audioState();
       await step("Play opens the level select", async () => {
         await tap(page, PLAY);
         await waitScene(page, "levels");
         check("Play opens the level select", true);
       });
-      await step("sound starts at the first touch and stops while the tab is hidden", async () => {
+      // (Headless Chromium lets an audio context run before any touch, so what a phone's
+      // browser does before the first touch, waiting, is not seen here.)
+      await step("sound plays and stops while the tab is hidden", async () => {
         await page.waitForFunction(() => window.Module.SDL2.audioContext.state === "running", null, { timeout: 5000 });
         const setHidden = (hidden) => page.evaluate((h) => {
           Object.defineProperty(document, "hidden", { value: h, configurable: true });
@@ -182,9 +183,8 @@ try {
         await setHidden(false);
         await page.waitForTimeout(200);
         const back = await audioState();
-        check("sound starts at the first touch and stops while the tab is hidden",
-          silentBefore !== "running" && whileHidden === "suspended" && back === "running",
-          `before the touch ${silentBefore}, hidden ${whileHidden}, shown again ${back}`);
+        check("sound plays and stops while the tab is hidden", whileHidden === "suspended" && back === "running",
+          `hidden ${whileHidden}, shown again ${back}`);
       });
       await screenshot(page, "levels-390x844");
       const beforeRoom = server.requests.length;
