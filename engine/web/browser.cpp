@@ -131,4 +131,18 @@ EMSCRIPTEN_KEEPALIVE const char* fr_scene() {
     name = eng::page.app ? eng::page.app->engine().scenes().currentName() : "";
     return name.c_str();
 }
+// Where the topmost alert's button LABEL lies ("x,y" in content points, "" when there is none),
+// for the browser test, which taps it like a player.
+EMSCRIPTEN_KEEPALIVE const char* fr_alert_button(const char* label) {
+    static std::string at;
+    at.clear();
+    if (!eng::page.app || eng::page.app->engine().alerts().empty())
+        return at.c_str();
+    const eng::Alert& a = eng::page.app->engine().alerts().back();
+    for (std::size_t i = 0; i < a.buttons.size() && i < a.buttonNodes.size(); ++i)
+        if (a.buttons[i] == label)
+            if (auto n = a.buttonNodes[i].lock())
+                at = std::to_string(n->x) + "," + std::to_string(n->y);
+    return at.c_str();
+}
 }

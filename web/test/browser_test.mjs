@@ -37,6 +37,8 @@ const TILE51 = [55, 135];
 const TILE52 = [110, 135];
 const GUIDE = [160, 385];
 const CLOSE = [95, 30];
+const SHARE = [160, 340];
+const MORE_GAMES = [28, 325];
 
 let passed = 0, failed = 0;
 function check(name, ok, detail = "") {
@@ -64,6 +66,15 @@ async function launch(phone) {
     viewport: { width: phone.width, height: phone.height },
     deviceScaleFactor: phone.scale, isMobile: true, hasTouch: true,
   });
+  await context.addInitScript(() => {
+    window.testSeen = [];
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      if (!/^(mailto|sms):/.test(this.href)) return click.call(this);
+      window.testSeen.push(["link", this.href]);
+    };
+    window.open = (url, target) => { window.testSeen.push(["window", url, target]); return null; };
+  });
   return { context, done: async () => { await context.close(); rmSync(profile, { recursive: true, force: true }); } };
 }
 
@@ -75,6 +86,13 @@ async function waitScene(page, scene, complete = true) {
 async function tap(page, [x, y]) {
   const b = await page.evaluate(() => window.frContentBox());
   await page.touchscreen.tap(b.left + x * b.scale, b.top + y * b.scale);
+}
+// Taps the topmost alert's button LABEL where the game drew it.
+async function answer(page, label) {
+  const handle = await page.waitForFunction((l) => window.Module.ccall("fr_alert_button", "string", ["string"], [l]),
+    label, { timeout: 5000 });
+  const [x, y] = (await handle.jsonValue()).split(",").map(Number);
+  await tap(page, [x, y]);
 }
 async function tapThrough(page, taps, pause = 250) {
   for (const t of taps) {
@@ -246,6 +264,27 @@ try {
         await tap(page, CLOSE);
         await page.waitForFunction(() => document.getElementById("popup").hidden, null, { timeout: 5000 });
         check("Close takes the frame away", true);
+      });
+
+      // Share's mail and SMS are links the phone's apps take; the store opens in a new tab.
+      // (The links and window.open are watched, not followed: this machine has no mail app
+      // and no way out of the loopback interface.)
+      await step("Share opens mailto: and sms: links, More Games a new tab", async () => {
+        const opened = async (button, label) => {
+          await tap(page, button);
+          await answer(page, label);
+          await page.waitForTimeout(200);
+        };
+        await opened(SHARE, "Email");
+        await opened(SHARE, "SMS");
+        await opened(MORE_GAMES, "Sure");
+        const seen = await page.evaluate(() => window.testSeen);
+        const [mail, sms, tab] = seen;
+        const ok = seen.length === 3 && mail[0] === "link" && mail[1].startsWith("mailto:") &&
+          sms[0] === "link" && sms[1].startsWith("sms:") && tab[0] === "window" &&
+          /^https:/.test(tab[1]) && tab[2] === "_blank" && (await stats(page)).scene === "menu";
+        check("Share opens mailto: and sms: links, More Games a new tab", ok,
+          seen.map((x) => x.slice(0, 3).join(" ").slice(0, 50)).join(" | "));
       });
 
       await step("the canvas follows a rotation", async () => {
