@@ -38,7 +38,7 @@ touch "$work/apt/sources.list"
 apt_opts=(-o "Dir::Etc::SourceList=$work/apt/sources.list"
   -o "Dir::Etc::SourceParts=$work/apt/sources"
   -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache::srcpkgcache="
-  -o "Dir::Cache::pkgcache=" -o "APT::Sandbox::User=root")
+  -o "Dir::Cache::pkgcache=" -o "APT::Sandbox::User=$(id -un)")
 echo "web stack: fetching the sources" >&2
 apt-get "${apt_opts[@]}" -qq update
 (cd "$work/src" && apt-get "${apt_opts[@]}" -qq --download-only source \

@@ -48,16 +48,29 @@
     return new Uint8Array(await r.arrayBuffer());
   }
 
-  // 0: the file can be read, 1: it is on its way, 2: there is no such file.
+  // 0: the file can be read, 1: it is on its way, 2: there is no such file. A file the
+  // network could not bring (offline, not in the cache) stays on its way and is asked for
+  // again a little later, so that a room opened offline fills in once the network is back.
+  const retryMs = 3000;
   function assetState(path) {
     if (FSys.analyzePath(path).exists) return 0;
     const rel = path.replace(/^\/+/, "");
     if (!index.has(rel) || failed.has(rel)) return 2;
-    if (!fetching.has(rel)) {
-      fetching.set(rel, fetchBytes(rel)
-        .then((bytes) => { mkdirs(FSys, path); FSys.writeFile(path, bytes); })
-        .catch(() => failed.add(rel))
-        .finally(() => { fetching.delete(rel); Module._fr_files_pending(fetching.size); }));
+    const waiting = fetching.get(rel);
+    if (waiting === undefined || (waiting.retryAt && performance.now() >= waiting.retryAt)) {
+      const entry = { retryAt: 0 };
+      fetching.set(rel, entry);
+      fetch(rel).then(async (r) => {
+        if (!r.ok) {
+          failed.add(rel); // the site has no such file after all
+        } else {
+          const bytes = new Uint8Array(await r.arrayBuffer());
+          mkdirs(FSys, path);
+          FSys.writeFile(path, bytes);
+        }
+        fetching.delete(rel);
+      }, () => { entry.retryAt = performance.now() + retryMs; })
+        .finally(() => Module._fr_files_pending(fetching.size));
       Module._fr_files_pending(fetching.size);
     }
     return 1;

@@ -329,8 +329,15 @@ try {
       const fills = await canvasFills(page, small);
       check("the canvas fills the small phone's viewport", fills.ok, fills.detail);
       await screenshot(page, "menu-360x780");
+      // The level select's pictures asked for offline arrive once the network is back.
+      await second.context.setOffline(true);
       await tap(page, PLAY);
+      await waitScene(page, "levels", false);
+      await page.waitForTimeout(1000);
+      const incompleteOffline = (await stats(page)).completeFrame.levels === undefined;
+      await second.context.setOffline(false);
       await waitScene(page, "levels");
+      check("pictures asked for offline arrive once the network is back", incompleteOffline);
       await screenshot(page, "levels-360x780");
       await tap(page, TILE51);
       await waitScene(page, "level51");
