@@ -22,6 +22,7 @@ fi
 
 export NODE_PATH=/usr/share/nodejs
 jobs=${FR_STACK_JOBS:-$(nproc)}
+mkdir -p "$cache"
 work=$(mktemp -d "$cache/wasm-stack-build.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/apt/lists/partial" "$work/apt/sources" "$work/src"
