@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 
 namespace {
@@ -16,10 +15,6 @@ namespace {
 class AssetProbeTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = testing_support::tempAssetRoot();
-        testing_support::writeFixturePictures(root_);
-        oldRoot_ = eng::assetRoot();
-        eng::setAssetRoot(root_);
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl_ = SDL_CreateSoftwareRenderer(surface_);
         cache_ = std::make_unique<eng::TextureCache>(sdl_);
@@ -34,8 +29,6 @@ class AssetProbeTest : public ::testing::Test {
         cache_.reset();
         SDL_DestroyRenderer(sdl_);
         SDL_FreeSurface(surface_);
-        eng::setAssetRoot(oldRoot_);
-        std::filesystem::remove_all(root_);
     }
     std::string relative(const std::string& path) const {
         return path.substr(eng::assetRoot().size());
@@ -50,7 +43,7 @@ class AssetProbeTest : public ::testing::Test {
         return t;
     }
 
-    std::string root_, oldRoot_;
+    testing_support::FixtureAssets assets_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<eng::TextureCache> cache_;
