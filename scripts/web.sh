@@ -34,6 +34,24 @@ cp assets/audio/*.ogg "$site/assets/audio/"
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$site/fonts/"
 (cd "$site" && find assets -type f | sort |
   python3 -c 'import json,sys; print(json.dumps([l.strip() for l in sys.stdin]))' >assets/index.json)
+# The pictures the first screen shows, which the page fetches beside the game's code.
+first=$(mktemp -d)
+printf 'dump\n' >"$first/menu.play"
+FR_ASSET_ROOT="$root/build/" node build-web/node/fiftyrooms.js --script "$first/menu.play" \
+  --data-dir "$first" >"$first/dump.json"
+build/fiftyrooms --list-assets >"$first/assets.txt"
+python3 - "$first" >"$site/assets/first-screen.json" <<'PY'
+import json, os, sys
+folder = sys.argv[1]
+shown = {o["file"] for o in json.load(open(os.path.join(folder, "dump.json")))["objects"] if "file" in o}
+paths = [line.split()[0] for line in open(os.path.join(folder, "assets.txt"))]
+# The shell's own picture of a name, not a room's picture of the same name.
+pick = {}
+for p in sorted(paths, key=lambda p: "/rooms/" in p):
+    pick.setdefault(os.path.basename(p), p)
+print(json.dumps(sorted(pick[f] for f in shown if f in pick)))
+PY
+rm -rf "$first"
 icon_source=build/assets/background@4x.jpg
 for size in 180 192 512; do
   convert "$icon_source" -gravity center -crop 1280x1280+0+0 +repage -resize "${size}x${size}" -strip \

@@ -99,6 +99,16 @@
     }
   }
 
+  // An asset path at the picture variant the canvas takes: @4x from 4 pixels a point, @2x
+  // from 2 (as the game picks them).
+  function variantPath(base) {
+    const r = canvas.getBoundingClientRect();
+    const dpr = window.devicePixelRatio || 1;
+    const scale = Math.min((r.width * dpr) / 320, (r.height * dpr) / 480);
+    const v = scale >= 4 ? 4 : scale >= 2 ? 2 : 1;
+    return v === 1 ? base : base.replace(/(\.[^./]+)$/, `@${v}x$1`);
+  }
+
   // The content area (320 x 480 points) as it is letterboxed in the canvas, in CSS pixels.
   function contentBox() {
     const r = canvas.getBoundingClientRect();
@@ -209,14 +219,22 @@
   async function fetchStartFiles() {
     const names = Object.keys(firstFiles);
     let done = 0;
+    const files = {};
     showProgress(0, names.length + 1, "Loading");
     const list = fetch("assets/index.json").then((r) => r.json());
-    const files = {};
+    // The first screen's pictures, at the variant this screen takes, come with the rest.
+    const firstScreen = Promise.all([list, fetch("assets/first-screen.json").then((r) => r.json())])
+      .then(([all, shown]) => Promise.all(shown.map(async (base) => {
+        const wanted = variantPath(base);
+        const path = all.includes(wanted) ? wanted : base;
+        files["/" + path] = await fetchBytes(path);
+      })));
     await Promise.all(names.map(async (n) => {
       files[firstFiles[n]] = await fetchBytes(n);
       showProgress(++done, names.length + 1, "Loading");
     }));
     index = new Set(await list);
+    await firstScreen.catch(() => {});
     showProgress(names.length + 1, names.length + 1, "Loading the game");
     return files;
   }
