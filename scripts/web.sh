@@ -53,8 +53,8 @@ print(json.dumps(sorted(pick[f] for f in shown if f in pick)))
 PY
 rm -rf "$first"
 icon_source=build/assets/background@4x.jpg
-for size in 180 192 512; do
-  convert "$icon_source" -gravity center -crop 1280x1280+0+0 +repage -resize "${size}x${size}" -strip \
+for size in 48 72 96 144 180 192 512; do
+  convert "$icon_source" -crop 1280x1280+128+216 +repage -resize "${size}x${size}" -strip \
     "$site/icons/icon-$size.png"
 done
 version=$(cd "$site" && find . -type f ! -name sw.js -print0 | sort -z | xargs -0 cat | sha256sum | cut -c1-16)

@@ -179,6 +179,21 @@ try {
       const fills = await canvasFills(page, phone);
       check("the canvas fills the viewport at device pixels", fills.ok, fills.detail);
       await screenshot(page, "menu-390x844");
+      await step("the web app manifest makes a full-screen portrait game with its icons", async () => {
+        const m = await page.evaluate(async () => {
+          const link = document.querySelector('link[rel="manifest"]');
+          const manifest = await (await fetch(link.href)).json();
+          const icons = await Promise.all(manifest.icons.map(async (i) => {
+            const b = await createImageBitmap(await (await fetch(new URL(i.src, link.href))).blob());
+            return `${b.width}x${b.height}` === i.sizes;
+          }));
+          return { ...manifest, iconsOk: icons.every(Boolean), sw: !!navigator.serviceWorker.controller };
+        });
+        check("the web app manifest makes a full-screen portrait game with its icons",
+          m.name === "Fifty Rooms" && m.display === "fullscreen" && m.orientation === "portrait" &&
+          m.iconsOk && m.icons.some((i) => i.sizes === "192x192") && m.icons.some((i) => i.sizes === "512x512"),
+          `${m.name}, ${m.display}, ${m.orientation}, ${m.icons.length} icons`);
+      });
 
       const audioState = () => page.evaluate(() => window.Module.SDL2 && window.Module.SDL2.audioContext &&
         window.Module.SDL2.audioContext.state);
