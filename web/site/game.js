@@ -167,6 +167,22 @@
     else ctx.resume();
   });
 
+  // Installed on the home screen, the game is made whole for offline play once its menu is
+  // up: the service worker fetches every file at this screen's variant in the background.
+  // In a browser tab only what is played is fetched.
+  function keepWholeGameWhenInstalled() {
+    const installed = matchMedia("(display-mode: fullscreen), (display-mode: standalone)").matches;
+    if (!installed || !("serviceWorker" in navigator)) return;
+    const urls = [];
+    for (const path of index) {
+      if (/@\dx\./.test(path)) continue;
+      const wanted = /\.(png|jpg)$/.test(path) ? variantPath(path) : path;
+      urls.push(index.has(wanted) ? wanted : path);
+    }
+    stats.cachingAll = urls.length;
+    navigator.serviceWorker.ready.then((r) => r.active.postMessage({ type: "cache-all", urls }));
+  }
+
   function presented(scene, pending) {
     stats.frames++;
     stats.scene = scene;
@@ -175,6 +191,7 @@
     if (pending === 0 && !(scene in stats.completeFrame)) {
       stats.completeFrame[scene] = now;
       progress.classList.add("done");
+      if (scene === "menu") keepWholeGameWhenInstalled();
     }
   }
 

@@ -360,6 +360,28 @@ try {
       const big = server.requests.slice(served).filter((r) => r.path.includes("@4x"));
       check("at device scale 2 no @4x picture is fetched", big.length === 0, big.map((r) => r.path).slice(0, 3).join(" "));
     });
+    // Launched from the home screen (display-mode is stubbed: headless Chromium has no home
+    // screen), the whole game is kept for offline play.
+    await step("installed, the whole game is kept for offline play", async () => {
+      const page = await second.context.newPage();
+      await page.addInitScript(() => {
+        const matchMedia = window.matchMedia.bind(window);
+        window.matchMedia = (q) => (/display-mode/.test(q) ? { matches: true, media: q } : matchMedia(q));
+      });
+      await page.goto(server.url);
+      await waitScene(page, "menu");
+      const cachedRoom100 = () => page.evaluate(async () => {
+        for (const name of await caches.keys())
+          if ((await (await caches.open(name)).keys()).some((r) => r.url.includes("/rooms/room100/"))) return true;
+        return false;
+      });
+      const until = Date.now() + TIMEOUT;
+      while (!(await cachedRoom100()) && Date.now() < until) await page.waitForTimeout(500);
+      const s = await stats(page);
+      check("installed, the whole game is kept for offline play", s.cachingAll > 400 && (await cachedRoom100()),
+        `${s.cachingAll} files`);
+      await page.close();
+    });
   } finally {
     await second.done();
   }
