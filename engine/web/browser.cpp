@@ -2,6 +2,7 @@
 
 #include "engine/assets.h"
 #include "engine/sdl/desktop_app.h"
+#include "engine/sdl/mixer_audio.h"
 #include "engine/services/file_json_store.h"
 
 #include <emscripten.h>
@@ -24,15 +25,29 @@ namespace eng {
 
 namespace {
 
-// Settings files on the page's file system, each save carried into the browser's storage.
+// Settings files on the page's file system, each change carried into the browser's storage.
 class BrowserJsonStore : public FileJsonStore {
   public:
     using FileJsonStore::FileJsonStore;
     bool save(const std::string& name, const nlohmann::json& table) override {
-        const bool ok = FileJsonStore::save(name, table);
-        if (ok)
+        return stored(FileJsonStore::save(name, table));
+    }
+    bool update(const std::string& name,
+                const std::function<nlohmann::json(const StoredTable& now)>& merge,
+                std::string& why) override {
+        return stored(FileJsonStore::update(name, merge, why));
+    }
+    std::optional<std::string> setAside(const std::string& name) override {
+        auto moved = FileJsonStore::setAside(name);
+        stored(moved.has_value());
+        return moved;
+    }
+
+  private:
+    static bool stored(bool changed) {
+        if (changed)
             fr_page_save_settings();
-        return ok;
+        return changed;
     }
 };
 
@@ -77,6 +92,8 @@ void iteration(void*) {
     }
     page.lastIterationMs = emscripten_get_now() - start;
     showPopupChanges();
+    if (auto* mixer = dynamic_cast<MixerAudio*>(&page.app->engine().audio()))
+        mixer->readArrived();
 }
 
 } // namespace

@@ -14,8 +14,8 @@
 
   const dataDir = "/data";
   const fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  const firstFiles = { "fonts/DejaVuSans.ttf": fontPath };
-  for (const s of ["music.ogg", "touch.ogg"]) firstFiles["assets/audio/" + s] = "/assets/audio/" + s;
+  // The music is fetched like a picture once the game asks for it, after the first screen.
+  const firstFiles = { "fonts/DejaVuSans.ttf": fontPath, "assets/audio/touch.ogg": "/assets/audio/touch.ogg" };
 
   // Figures the browser test reads: when each scene's first frame, and its first frame with
   // every picture it asked for, were presented (ms since navigation), and what was opened.
@@ -27,6 +27,7 @@
   const fetching = new Map();
   const failed = new Set();
   let saving = false, saveAgain = false;
+  let firstScreenShown = false;
 
   function mkdirs(fs, path) {
     const parts = path.split("/").slice(1, -1);
@@ -52,10 +53,15 @@
   // network could not bring (offline, not in the cache) stays on its way and is asked for
   // again a little later, so that a room opened offline fills in once the network is back.
   const retryMs = 3000;
+  // The pictures on their way (the first complete frame waits for them, not for the music).
+  const countPictures = () =>
+    Module._fr_files_pending([...fetching.keys()].filter((f) => /\.(png|jpg)$/.test(f)).length);
   function assetState(path) {
     if (FSys.analyzePath(path).exists) return 0;
     const rel = path.replace(/^\/+/, "");
     if (!index.has(rel) || failed.has(rel)) return 2;
+    // Sounds wait for the first complete screen, so that its pictures come first.
+    if (!firstScreenShown && !/\.(png|jpg)$/.test(rel)) return 1;
     const waiting = fetching.get(rel);
     if (waiting === undefined || (waiting.retryAt && performance.now() >= waiting.retryAt)) {
       const entry = { retryAt: 0 };
@@ -70,8 +76,8 @@
         }
         fetching.delete(rel);
       }, () => { entry.retryAt = performance.now() + retryMs; })
-        .finally(() => Module._fr_files_pending(fetching.size));
-      Module._fr_files_pending(fetching.size);
+        .finally(countPictures);
+      countPictures();
     }
     return 1;
   }
@@ -190,6 +196,7 @@
     if (!(scene in stats.firstFrame)) stats.firstFrame[scene] = now;
     if (pending === 0 && !(scene in stats.completeFrame)) {
       stats.completeFrame[scene] = now;
+      firstScreenShown = true;
       progress.classList.add("done");
       if (scene === "menu") keepWholeGameWhenInstalled();
     }

@@ -169,8 +169,10 @@ try {
       check("the menu comes up", true);
     });
     if (page) {
-      const atMenu = server.requests.slice();
+      // What was asked for until the menu's first complete frame (the music comes after it).
       const s = await stats(page);
+      const menuAt = (await page.evaluate(() => performance.timeOrigin)) + s.completeFrame.menu;
+      const atMenu = server.requests.filter((r) => r.at <= menuAt);
       bench.menuMs = s.completeFrame.menu;
       bench.menuFiles = pictures(atMenu);
       const bytes = atMenu.reduce((n, r) => n + r.bytes, 0);
