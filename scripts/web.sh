@@ -8,9 +8,9 @@ scripts/setup.sh emscripten dpkg-dev
 export NODE_PATH=/usr/share/nodejs # emscripten's optimiser takes Debian's acorn from here
 jobs=${FR_WEB_JOBS:-$(nproc)}
 
-# The pictures are drawn by the native build's generator.
+# The pictures are drawn by the native build's generator; its game lists them.
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$jobs" --target assets
+cmake --build --preset default -j "$jobs" --target assets fiftyrooms
 
 stack=$(scripts/web-stack.sh)
 launcher=()
