@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace eng {
@@ -11,6 +12,12 @@ namespace {
 // with share/fiftyrooms/assets, under whatever prefix it was installed to.
 std::string& root() {
     static std::string r = [] {
+#ifdef __EMSCRIPTEN__
+        // The host says where the assets are (Node: the program's folder; a page: its own
+        // file system's root).
+        if (const char* env = std::getenv("FR_ASSET_ROOT"))
+            return std::string(env);
+#endif
         char* base = SDL_GetBasePath();
         std::string dir = base ? base : "./";
         SDL_free(base);
@@ -24,7 +31,19 @@ std::string& root() {
     }();
     return r;
 }
+AssetProbe& probe() {
+    static AssetProbe p;
+    return p;
+}
 } // namespace
+
+void setAssetProbe(AssetProbe p) {
+    probe() = std::move(p);
+}
+
+AssetState assetState(const std::string& fullPath) {
+    return probe() ? probe()(fullPath) : AssetState::Present;
+}
 
 const std::string& assetRoot() {
     return root();

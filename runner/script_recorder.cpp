@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace runner {
 
@@ -16,8 +18,19 @@ ScriptRecorder::~ScriptRecorder() {
 // The shortest text that reads back as the same number: the replay touches the same point.
 std::string ScriptRecorder::number(double v) {
     char buf[32];
+#ifdef __EMSCRIPTEN__
+    // The browser build's C++ library has no floating-point to_chars: the fewest digits that
+    // read back as the same number.
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+        if (std::strtod(buf, nullptr) == v)
+            break;
+    }
+    return buf;
+#else
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
+#endif
 }
 
 void ScriptRecorder::flushWait() {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building and testing the game needs on Debian, when it is missing.
+# Installs what building and testing the game needs on Debian, when it is missing, and the
+# further packages named as arguments (the web version's).
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
@@ -10,6 +11,7 @@ packages=(
   sox ffmpeg optipng
   tesseract-ocr tesseract-ocr-eng
   dpkg-dev xdg-utils desktop-file-utils appstream man-db
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -71,11 +71,20 @@ CachedTexture& TextureCache::lookup(bool& fresh) {
 namespace {
 // The picture file at the wanted variant, else at the nearest smaller one that exists, as
 // decoded.
-SDL_Surface* loadVariant(const std::string& file, int variant) {
+// Sets `pending` when the file is still on its way (nothing is decoded then).
+SDL_Surface* loadVariant(const std::string& file, int variant, bool& pending) {
     for (int v : {4, 2, 1}) {
         if (v > variant)
             continue;
-        if (SDL_Surface* raw = IMG_Load((assetRoot() + variantName(file, v)).c_str()))
+        const std::string path = assetRoot() + variantName(file, v);
+        const AssetState state = assetState(path);
+        if (state == AssetState::Pending) {
+            pending = true;
+            return nullptr;
+        }
+        if (state == AssetState::Absent)
+            continue;
+        if (SDL_Surface* raw = IMG_Load(path.c_str()))
             return raw;
     }
     return nullptr;
@@ -154,18 +163,12 @@ void TextureCache::adopt(CachedTexture& entry, SDL_Texture* tex, int w, int h, b
 
 // The picture at the wanted variant, else at the nearest smaller one that exists.
 SDL_Surface* TextureCache::loadPicture(const std::string& file, int variant) {
-    for (int v : {4, 2, 1}) {
-        if (v > variant)
-            continue;
-        std::string path = assetRoot() + variantName(file, v);
-        if (SDL_Surface* raw = IMG_Load(path.c_str())) {
-            SDL_Surface* argb = toArgb(raw);
-            SDL_FreeSurface(raw);
-            if (argb)
-                return argb;
-        }
-    }
-    return nullptr;
+    SDL_Surface* raw = loadVariant(file, variant, pending_);
+    if (!raw)
+        return nullptr;
+    SDL_Surface* argb = toArgb(raw);
+    SDL_FreeSurface(raw);
+    return argb;
 }
 
 namespace {
@@ -257,9 +260,10 @@ SDL_Surface* TextureCache::makePicture(const PictureRequest& r, bool sized) {
     const std::string decodedKey = std::to_string(r.variant) + *r.file;
     SDL_Surface* s = decoded_.copyOf(decodedKey);
     if (!s) {
-        SDL_Surface* raw = loadVariant(*r.file, r.variant);
+        SDL_Surface* raw = loadVariant(*r.file, r.variant, pending_);
         if (!raw) {
-            reportMissingPicture(*r.file);
+            if (!pending_)
+                reportMissingPicture(*r.file);
             return nullptr;
         }
         // A plain opaque picture goes up as decoded (or scaled once): no passes for effects
@@ -277,7 +281,7 @@ SDL_Surface* TextureCache::makePicture(const PictureRequest& r, bool sized) {
         SDL_Surface* lower = nullptr;
         if (hasSecond(r)) {
             lower = loadPicture(*r.file2, r.variant);
-            if (!lower)
+            if (!lower && !pending_)
                 reportMissingPicture(*r.file2);
         } else {
             lower = SDL_DuplicateSurface(s);
@@ -448,7 +452,16 @@ const CachedTexture& TextureCache::picture(const PictureRequest& r) {
     bool fresh = false;
     CachedTexture& e = lookup(fresh);
     if (fresh) {
+        pending_ = false;
         SDL_Surface* s = makePicture(r, sized);
+        if (pending_) {
+            // Not here yet: made when it has come, not remembered as missing.
+            if (s)
+                SDL_FreeSurface(s);
+            entries_.erase(key_);
+            static const CachedTexture none;
+            return none;
+        }
         store(e, s);
         if (s)
             SDL_FreeSurface(s);

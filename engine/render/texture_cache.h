@@ -127,6 +127,7 @@ class TextureCache {
     SDL_Renderer* renderer_;
     bool softwareRenderer_ = false;
     std::size_t budget_;
+    bool pending_ = false; // the picture being made waits for a file still on its way
     std::uint64_t frame_ = 0;
     bool standIn_ = false;
     std::string key_; // scratch key, reused so that lookups do not allocate

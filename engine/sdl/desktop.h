@@ -1,7 +1,10 @@
 #pragma once
 // The desktop game in a window.
 
+#include "engine/services/services.h"
+
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,6 +34,9 @@ struct DesktopOptions {
     std::function<void()> onGameOver;
     // Called after each presented frame (tests).
     std::function<void(const DesktopFrame&)> onPresented;
+    // The settings store of a host with a way of its own (a browser); empty: settings.json
+    // files in dataDir.
+    std::function<std::unique_ptr<JsonStore>(const std::string& dataDir)> makeStore;
 };
 
 // Runs the game until the window closes; returns the process exit code.

@@ -119,7 +119,8 @@ bool DesktopApp::start() {
                                       : std::make_unique<DesktopPlatform>(options_.platformName);
     platform_ = platform.get();
     services.platform = std::move(platform);
-    services.store = std::make_unique<FileJsonStore>(options_.dataDir);
+    services.store = options_.makeStore ? options_.makeStore(options_.dataDir)
+                                        : std::make_unique<FileJsonStore>(options_.dataDir);
     services.platformName = options_.platformName;
     engine_ = std::make_unique<Engine>(std::move(services));
     setEngine(engine_.get());

@@ -19,6 +19,12 @@ namespace {
 
 // Runs a program found on PATH with these arguments; its standard output when it exits 0.
 bool runForOutput(const std::vector<std::string>& argv, std::string& out) {
+#ifdef __EMSCRIPTEN__
+    // A browser page starts no programs (and opens its links itself).
+    (void)argv;
+    (void)out;
+    return false;
+#endif
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         return false;

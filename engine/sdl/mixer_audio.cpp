@@ -114,12 +114,41 @@ int MixerAudio::load(const std::string& assetPath) {
         return sound;
     }
     const std::string path = assetRoot() + assetPath;
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser build (std::async would never run): a file that is here is
+    // read now, one still on its way once it has come.
+    reading_.emplace_back();
+    if (assetState(path) == AssetState::Pending) {
+        onTheirWay_.emplace_back(sound, path);
+    } else {
+        chunks_.back() = loadSoundChunk(path);
+        loaded_.back() = true;
+    }
+    return sound;
+#endif
     reading_.push_back(std::async(std::launch::async, [this, sound, path] {
                            // Behind the frames: on one core, the first frame comes first.
                            SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
                            ready(sound, loadSoundChunk(path));
                        }).share());
     return sound;
+}
+
+void MixerAudio::readArrived() {
+    std::vector<std::pair<int, std::string>> arrived;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto it = onTheirWay_.begin(); it != onTheirWay_.end();) {
+            if (assetState(it->second) == AssetState::Pending) {
+                ++it;
+                continue;
+            }
+            arrived.push_back(std::move(*it));
+            it = onTheirWay_.erase(it);
+        }
+    }
+    for (auto& [sound, path] : arrived)
+        ready(sound, loadSoundChunk(path)); // a file that did not come is reported missing
 }
 
 void MixerAudio::ready(int sound, Mix_Chunk* c) {

@@ -44,6 +44,9 @@ class MixerAudio : public AudioService {
     Mix_Chunk* chunk(int sound) const;
     // A play on the channel waits for its sound to be read (it starts once the sound is).
     bool playWaiting(int channel) const;
+    // Reads the sounds whose files were still on their way when loaded (a browser fetching
+    // them; see assetState); a play asked for meanwhile starts then.
+    void readArrived();
 
   private:
     struct WaitingPlay {
@@ -60,6 +63,7 @@ class MixerAudio : public AudioService {
     std::vector<std::shared_future<void>> reading_;
     std::map<int, WaitingPlay> waiting_; // channel -> a play waiting for its sound
     std::map<int, bool> silentLoops_;    // without a device: channels that would be looping
+    std::vector<std::pair<int, std::string>> onTheirWay_; // sound, file: not read yet
 };
 
 // Loads a sound file into a mixer chunk: AAC decoded by us, everything else by the mixer.

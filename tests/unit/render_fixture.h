@@ -49,6 +49,21 @@ inline void writeFixturePictures(const std::string& root) {
     SDL_FreeSurface(g);
 }
 
+// The fixture's pictures in a temporary asset root, made current for the object's life.
+struct FixtureAssets {
+    FixtureAssets() : root(tempAssetRoot()), oldRoot(eng::assetRoot()) {
+        writeFixturePictures(root);
+        eng::setAssetRoot(root);
+    }
+    ~FixtureAssets() {
+        eng::setAssetRoot(oldRoot);
+        std::filesystem::remove_all(root);
+    }
+    FixtureAssets(const FixtureAssets&) = delete;
+    FixtureAssets& operator=(const FixtureAssets&) = delete;
+    std::string root, oldRoot;
+};
+
 inline eng::NodePtr pictureRect(double x, double y, double w, double h, const std::string& file,
                                 eng::Blend blend, const std::string& file2 = "") {
     auto n = eng::newRect(x, y, w, h);
