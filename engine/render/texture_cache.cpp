@@ -455,7 +455,9 @@ const CachedTexture& TextureCache::picture(const PictureRequest& r) {
         pending_ = false;
         SDL_Surface* s = makePicture(r, sized);
         if (pending_) {
-            // Not here yet: made when it has come, not remembered as missing.
+            // Not here yet: made when it has come, not remembered as missing; the frame
+            // shows nothing in its place for the time being, so the next one is drawn again.
+            standIn_ = true;
             if (s)
                 SDL_FreeSurface(s);
             entries_.erase(key_);

@@ -98,8 +98,9 @@ class TextureCache {
     // Frames that passed without being drawn (nothing had changed): counted all the same, so
     // that what counts frames (a size changing frame after frame) sees the frames that ran.
     void skipFrames(long n) { frame_ += static_cast<std::uint64_t>(n > 0 ? n : 0); }
-    // Whether the current frame showed a picture at a stand-in size (its size was still
-    // changing): once the size rests, the next frame shows it made at that size.
+    // Whether the current frame showed a picture for the time being: at a stand-in size (its
+    // size was still changing) or not at all (its file still on its way); the next frame is
+    // then drawn again.
     bool drewStandIn() const { return standIn_; }
     void endFrame();
     void clear();
