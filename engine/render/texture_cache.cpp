@@ -312,8 +312,14 @@ namespace {
 // A plain picture (no effect, no mask) at w x h pixels as the cache makes it, in the form it
 // goes up in, on any thread.
 TextureCache::Decoded decodePlain(const std::string& file, int variant, int w, int h) {
-    SDL_Surface* raw = loadVariant(file, variant);
+    bool pending = false;
+    SDL_Surface* raw = loadVariant(file, variant, pending);
     if (!raw) {
+        if (pending) {
+            TextureCache::Decoded d;
+            d.pending = true;
+            return d;
+        }
         reportMissingPicture(file);
         return {};
     }
@@ -353,6 +359,10 @@ CachedTexture* TextureCache::advance(Making& m, bool finish) {
             return nullptr;
         m.decoded = m.decoding.get();
         m.decodedTaken = true;
+        if (m.decoded.pending) {
+            making_.erase(key_); // asked for again once the file has come
+            return nullptr;
+        }
     }
     SDL_Surface* s = m.decoded.surface;
     if (s && !m.tex) {
@@ -429,8 +439,14 @@ const CachedTexture& TextureCache::picture(const PictureRequest& r) {
         it->second.lastUsed = frame_;
         return it->second;
     }
-    if (auto it = making_.find(key_); it != making_.end())
-        return *advance(it->second, true); // under way ahead of its use: finished now
+    if (auto it = making_.find(key_); it != making_.end()) {
+        // Under way ahead of its use: finished now (or not here yet, as below).
+        if (CachedTexture* made = advance(it->second, true))
+            return *made;
+        standIn_ = true;
+        static const CachedTexture none;
+        return none;
+    }
     if (sized) {
         // A new size: a size transition when that happens frame after frame.
         pictureKey(r, false);

@@ -81,6 +81,7 @@ class TextureCache {
     struct Decoded {
         SDL_Surface* surface = nullptr;
         bool opaque = false;
+        bool pending = false; // the file was still on its way: nothing decoded, try again
     };
     // Releases textures not used in the current frame, least lately used first, until
     // `bytes` more fit within `limit`; whether they fit.
