@@ -114,20 +114,20 @@ Options parseOptions(const std::vector<std::string>& args) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* option = nullptr;
         for (auto& s : optionTable())
             if (a == s.name || (!s.alias.empty() && a == s.alias))
-                spec = &s;
-        if (!spec)
+                option = &s;
+        if (!option)
             throw UsageError("unknown option " + a);
         std::string value;
-        if (!spec->value.empty()) {
+        if (!option->value.empty()) {
             if (i + 1 >= args.size() || looksLikeOption(args[i + 1]))
-                throw UsageError(a + " needs a value (" + spec->value + ")" +
+                throw UsageError(a + " needs a value (" + option->value + ")" +
                                  (i + 1 < args.size() ? ", not the option " + args[i + 1] : ""));
             value = args[++i];
         }
-        spec->apply(o, value);
+        option->apply(o, value);
     }
     if (o.solveOut && !o.solve)
         throw UsageError("--solve-out needs --solve");
