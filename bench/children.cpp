@@ -61,11 +61,7 @@ void phase(const char* name) {
 // The game's own start, as `main` starts the desktop game; the first presented frame of the
 // menu writes the marker and ends the process at once.
 int startupGame(const ChildArgs& a) {
-    eng::setAssetRoot(a.assetRoot);
-    eng::DesktopOptions d;
-    d.dataDir = a.dataDir;
-    d.platformName = "Desktop";
-    d.windowScale = a.scale;
+    eng::DesktopOptions d = childDesktopOptions(a);
     d.startGame = [] {
         phase("sdl"); // SDL, the window, the renderer, the mixer and the engine are up
         game::registerScenes(eng::engine().scenes());
@@ -319,6 +315,15 @@ ChildRun spawnSelf(const std::vector<std::string>& args,
     if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
         run.exitCode = WEXITSTATUS(status);
     return run;
+}
+
+eng::DesktopOptions childDesktopOptions(const ChildArgs& a) {
+    eng::setAssetRoot(a.assetRoot);
+    eng::DesktopOptions d;
+    d.dataDir = a.dataDir;
+    d.platformName = "Desktop";
+    d.windowScale = a.scale;
+    return d;
 }
 
 } // namespace bench

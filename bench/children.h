@@ -3,6 +3,8 @@
 // first main-menu frame) and peak resident memory. The benchmark program runs itself as the
 // child, with --child=NAME.
 
+#include "engine/sdl/desktop.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -44,5 +46,9 @@ ChildRun spawnSelf(const std::vector<std::string>& args,
 
 // The arguments that make a child of `a`.
 std::vector<std::string> childArgv(const ChildArgs& a);
+
+// A child's desktop game as `main` makes it (asset root, data folder, platform, scale); the
+// caller says how the game starts.
+eng::DesktopOptions childDesktopOptions(const ChildArgs& a);
 
 } // namespace bench

@@ -1,5 +1,6 @@
 #include "bench/window_benchmarks.h"
 
+#include "bench/children.h"
 #include "bench/session.h"
 #include "bench/summary.h"
 #include "engine/assets.h"
@@ -61,11 +62,7 @@ std::string privateDisplay(std::string& why) {
 }
 
 int windowIdleChild(const ChildArgs& a) {
-    eng::setAssetRoot(a.assetRoot);
-    eng::DesktopOptions d;
-    d.dataDir = a.dataDir;
-    d.platformName = "Desktop";
-    d.windowScale = a.scale;
+    eng::DesktopOptions d = childDesktopOptions(a);
     d.startGame = [] {
         game::registerScenes(eng::engine().scenes());
         game::startUp();
