@@ -29,6 +29,19 @@ std::string gameProgram() {
     return std::string(FR_BINARY_DIR) + "/fiftyrooms";
 }
 
+bool userCanRunGame(uid_t user) {
+    const std::string program = gameProgram();
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)
+            _exit(2);
+        _exit(access(program.c_str(), X_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 GameRun runGame(const std::vector<std::string>& args, const GameRunOptions& options) {
     char outName[] = "/tmp/fr-game-out-XXXXXX";
     char errName[] = "/tmp/fr-game-err-XXXXXX";

@@ -22,6 +22,9 @@ struct GameRunOptions {
 };
 
 std::string gameProgram();
+// Whether `user` can reach and start the game program (a build inside a folder closed to
+// others cannot be run as another user).
+bool userCanRunGame(uid_t user);
 GameRun runGame(const std::vector<std::string>& args, const GameRunOptions& options = {});
 
 } // namespace testing_support

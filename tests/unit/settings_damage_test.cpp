@@ -119,6 +119,8 @@ TEST_P(SettingsDamage, NeverLosesTheLastGoodSave) {
     testing_support::GameRunOptions as;
     if (damage.asNonRoot && geteuid() == 0)
         as.runAs = kNobody; // root reads any file: the game runs as nobody
+    if (as.runAs && !testing_support::userCanRunGame(as.runAs))
+        GTEST_SKIP() << "the game's folder is closed to nobody";
     const std::string root = testing_support::tempDir();
     const std::string data = root + "/data", file = data + "/settings.json";
     fs::create_directories(data);
@@ -226,6 +228,8 @@ TEST(ProgressNotKept, ThePlayerIsToldOnceWithTheReason) {
         testing_support::GameRunOptions as;
         if (c.asNonRoot && geteuid() == 0)
             as.runAs = kNobody;
+        if (as.runAs && !testing_support::userCanRunGame(as.runAs))
+            GTEST_SKIP() << c.name << ": the game's folder is closed to nobody";
         const std::string data = c.dataDir(root), script = root + "/play.play";
         // The first run's save and the menu visit's fail; then the sound switch's.
         write(script, "dump\ndismiss\ntouch 28 392\ndump\n");
