@@ -4,9 +4,9 @@
 #include "app/record_file.h"
 #include "engine/engine.h"
 #include "engine/sdl/desktop.h"
+#include "rooms/asset_catalog.h"
 #include "runner/headless_game.h"
 #include "runner/state.h"
-#include "shell/asset_catalog.h"
 #include "shell/startup.h"
 #include "solver/solve_command.h"
 
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (o.listAssets) {
-        for (auto& line : game::assetListLines())
+        for (auto& line : game::assetListLines(game::catalogScenes()))
             std::cout << line << "\n";
         return 0;
     }

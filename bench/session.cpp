@@ -3,10 +3,10 @@
 #include "runner/headless_game.h"
 
 #include "engine/services/file_json_store.h"
-#include "shell/gamesettings.h"
-#include "shell/globals.h"
+#include "game/gamesettings.h"
+#include "game/globals.h"
+#include "game/timer_transition_cancellation.h"
 #include "shell/startup.h"
-#include "shell/timer_transition_cancellation.h"
 
 #include <chrono>
 #include <thread>

@@ -1,7 +1,8 @@
 #include "bench/standin_pictures.h"
 
 #include "engine/assets.h"
-#include "shell/asset_catalog.h"
+#include "rooms/asset_catalog.h"
+#include "shell/startup.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -127,7 +128,7 @@ std::string pictureRoot(const std::string& root, const std::string& standIns,
     auto withSlash = [](std::string r) { return r.empty() || r.back() == '/' ? r : r + "/"; };
     const std::string real = withSlash(root), stand = withSlash(standIns);
     std::vector<game::AssetEntry> pictures;
-    for (auto& e : game::collectAssets())
+    for (auto& e : game::collectAssets(game::catalogScenes()))
         if (!e.sound && !e.sizes.empty())
             pictures.push_back(e);
 

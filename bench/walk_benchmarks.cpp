@@ -5,7 +5,7 @@
 #include "bench/summary.h"
 #include "bench/walks.h"
 #include "engine/services/file_json_store.h"
-#include "shell/gamesettings.h"
+#include "game/gamesettings.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,8 +5,8 @@
 #include "bench/summary.h"
 #include "engine/assets.h"
 #include "engine/sdl/desktop_app.h"
-#include "shell/globals.h"
-#include "shell/scene_names.h"
+#include "game/globals.h"
+#include "game/scene_names.h"
 #include "shell/startup.h"
 #include "tests/unit/xvfb_server.h"
 

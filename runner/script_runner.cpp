@@ -1,10 +1,10 @@
 #include "runner/script_runner.h"
 
+#include "game/gamesettings.h"
+#include "game/globals.h"
+#include "game/scene_names.h"
 #include "runner/script_recorder.h"
 #include "runner/state.h"
-#include "shell/gamesettings.h"
-#include "shell/globals.h"
-#include "shell/scene_names.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "runner/state.h"
 
-#include "shell/gamesettings.h"
-#include "shell/globals.h"
-#include "shell/settings_storage.h"
+#include "game/gamesettings.h"
+#include "game/globals.h"
+#include "game/settings_storage.h"
 
 #include <cmath>
 

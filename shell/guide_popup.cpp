@@ -2,10 +2,10 @@
 
 #include "engine/display/text_metrics.h"
 #include "engine/engine.h"
-#include "shell/gamesettings.h"
-#include "shell/globals.h"
+#include "game/gamesettings.h"
+#include "game/globals.h"
+#include "game/scene_names.h"
 #include "shell/guide_pages.h"
-#include "shell/scene_names.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,10 +2,10 @@
 
 #include "engine/display/scroll_view.h"
 #include "engine/engine.h"
-#include "shell/artassets.h"
-#include "shell/gamesettings.h"
-#include "shell/globals.h"
-#include "shell/scene_names.h"
+#include "game/artassets.h"
+#include "game/gamesettings.h"
+#include "game/globals.h"
+#include "game/scene_names.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "shell/menu.h"
 
 #include "engine/engine.h"
-#include "shell/artassets.h"
-#include "shell/globals.h"
+#include "game/artassets.h"
+#include "game/globals.h"
+#include "game/sfx.h"
 #include "shell/menu_actions.h"
-#include "shell/sfx.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "shell/menu_actions.h"
 
 #include "engine/engine.h"
-#include "shell/artassets.h"
-#include "shell/gamesettings.h"
-#include "shell/globals.h"
+#include "game/artassets.h"
+#include "game/gamesettings.h"
+#include "game/globals.h"
+#include "game/sfx.h"
 #include "shell/guide_popup.h"
-#include "shell/sfx.h"
 
 namespace game::menu_actions {
 
@@ -25,24 +25,6 @@ void openRatingPopup() {
 // The guide's Close button, while it is up.
 eng::NodeRef closeButton;
 } // namespace
-
-double soundIconOpacityWhenBuilt() {
-    return soundOn() ? 1.0 : 0.3;
-}
-
-void toggleSound(eng::Node& icon) {
-    if (soundOn()) {
-        gamesettings()["soundOn"] = false;
-        icon.alpha = 0.5;
-        sfx::stopMusic();
-        saveSettings();
-    } else {
-        gamesettings()["soundOn"] = true;
-        icon.alpha = 1;
-        saveSettings();
-        sfx::playBackgroundMusic();
-    }
-}
 
 void runRatingPrompt() {
     if (ratedUsOnAppStore() != "No")
@@ -70,15 +52,6 @@ void runRatingPrompt() {
 void rateUs() {
     openRatingPopup();
     setRatedUs("Yes");
-}
-
-void offerMoreGames() {
-    eng::engine().showAlert("More Games", "Would you like to see more of our games?",
-                            {"Sure", "No, Thanks"}, [](int answer) {
-                                if (answer == 1)
-                                    eng::engine().openStorePage(globals().otherGameAppId,
-                                                                globals().otherGamePackageName);
-                            });
 }
 
 std::string shareBody() {

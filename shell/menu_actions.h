@@ -1,17 +1,13 @@
 #pragma once
-// What the main menu's buttons do: the sound switch, the rating prompt and Rate Us, More
-// Games, Share and the walkthrough guide.
+// What the main menu's buttons do: the rating prompt and Rate Us, Share and the walkthrough
+// guide. The sound switch and More Games travel with the shared art (game/icon_actions.h).
 
 #include "engine/display/node.h"
+#include "game/icon_actions.h" // the sound switch and More Games
 
 #include <string>
 
 namespace game::menu_actions {
-
-// The sound switch's opacity when it is built: 0.3 with sound off, else 1.
-double soundIconOpacityWhenBuilt();
-// Turns the sound off (opacity 0.5, music stopped) or on (opacity 1, music started); saves.
-void toggleSound(eng::Node& icon);
 
 // Run each time the menu has been shown: counts the visit, or asks for a rating once more
 // than `rateUsPopupFrequency` visits have been counted.
@@ -19,7 +15,6 @@ void runRatingPrompt();
 // Opens the store's rating pop-up for this game and ends the rating prompts for good.
 void rateUs();
 
-void offerMoreGames();
 void offerShare();
 // The share message: the recommendation sentence followed by the two store links.
 std::string shareBody();

@@ -1,7 +1,7 @@
 #include "shell/placeholder_scene.h"
 
 #include "engine/engine.h"
-#include "shell/scene_names.h"
+#include "game/scene_names.h"
 
 namespace game {
 

@@ -1,15 +1,15 @@
 #include "shell/startup.h"
 
+#include "game/dummyscene.h"
+#include "game/gamesettings.h"
+#include "game/scene_names.h"
+#include "game/sfx.h"
 #include "rooms/framework/room_registry.h"
 #include "rooms/framework/zone_overlay.h"
-#include "shell/dummyscene.h"
-#include "shell/gamesettings.h"
+#include "rooms/scene_sandbox.h"
 #include "shell/levels.h"
 #include "shell/menu.h"
 #include "shell/placeholder_scene.h"
-#include "shell/scene_names.h"
-#include "shell/scene_sandbox.h"
-#include "shell/sfx.h"
 
 namespace game {
 
@@ -27,6 +27,10 @@ void registerScenes(eng::SceneManager& scenes) {
             return nullptr;
         return std::make_unique<PlaceholderRoom>(room);
     });
+}
+
+ShellScenes catalogScenes() {
+    return {loadMenuModule, {makeMenuScene, makeLevelsScene}};
 }
 
 void startUp() {

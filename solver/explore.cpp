@@ -1,7 +1,7 @@
 #include "solver/explore.h"
 
-#include "shell/globals.h"
-#include "shell/scene_names.h"
+#include "game/globals.h"
+#include "game/scene_names.h"
 #include "solver/state_key.h"
 #include "solver/step_words.h"
 

@@ -1,6 +1,6 @@
 #include "solver/path_files.h"
 
-#include "shell/scene_names.h"
+#include "game/scene_names.h"
 
 #include <nlohmann/json.hpp>
 

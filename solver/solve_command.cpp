@@ -2,9 +2,9 @@
 
 #include "engine/engine.h"
 #include "engine/headless/headless_services.h"
+#include "game/scene_names.h"
 #include "rooms/framework/room_registry.h"
 #include "runner/script_runner.h"
-#include "shell/scene_names.h"
 #include "shell/startup.h"
 #include "solver/explore.h"
 #include "solver/path_files.h"

@@ -1,7 +1,7 @@
 #include "solver/state_key.h"
 
+#include "game/globals.h"
 #include "rooms/framework/drag_sort.h"
-#include "shell/globals.h"
 
 #include <charconv>
 #include <cmath>

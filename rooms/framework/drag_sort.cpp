@@ -1,9 +1,9 @@
 #include "rooms/framework/drag_sort.h"
 
+#include "game/globals.h"
+#include "game/scene_names.h"
+#include "game/timer_transition_cancellation.h"
 #include "rooms/framework/zone.h"
-#include "shell/globals.h"
-#include "shell/scene_names.h"
-#include "shell/timer_transition_cancellation.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "rooms/framework/room.h"
 
-#include "shell/artassets.h"
-#include "shell/gamesettings.h"
-#include "shell/globals.h"
-#include "shell/scene_names.h"
-#include "shell/sfx.h"
-#include "shell/timer_transition_cancellation.h"
+#include "game/artassets.h"
+#include "game/gamesettings.h"
+#include "game/globals.h"
+#include "game/scene_names.h"
+#include "game/sfx.h"
+#include "game/timer_transition_cancellation.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #include "rooms/framework/utility.h"
 
-#include "shell/globals.h"
-#include "shell/sfx.h"
-#include "shell/timer_transition_cancellation.h"
+#include "game/globals.h"
+#include "game/sfx.h"
+#include "game/timer_transition_cancellation.h"
 
 #include <memory>
 

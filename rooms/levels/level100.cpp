@@ -2,12 +2,12 @@
 // colours of a two-tile panel. Its open door leads back to the main menu and, unless the
 // player has rated the game, asks for a rating on the way.
 
+#include "game/gamesettings.h"
+#include "game/globals.h"
+#include "game/scene_names.h"
+#include "game/sfx.h"
 #include "rooms/framework/room_registry.h"
 #include "rooms/levels/level100art.h"
-#include "shell/gamesettings.h"
-#include "shell/globals.h"
-#include "shell/scene_names.h"
-#include "shell/sfx.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "rooms/levels/level52art.h"
 
-#include "shell/globals.h"
+#include "game/globals.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "rooms/levels/level56art.h"
 
-#include "shell/globals.h"
+#include "game/globals.h"
 
 namespace game::level56art {
 

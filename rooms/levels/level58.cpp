@@ -1,9 +1,9 @@
 // Room 58: two letters found on the main view are placed, one at a time, into the right cells
 // of a three-by-three grid on view b; the door then opens by itself.
 
+#include "game/sfx.h"
 #include "rooms/framework/room_registry.h"
 #include "rooms/levels/level58art.h"
-#include "shell/sfx.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "rooms/levels/level61art.h"
 
+#include "game/globals.h"
 #include "rooms/framework/two_state_tiles.h"
-#include "shell/globals.h"
 
 namespace game::level61art {
 

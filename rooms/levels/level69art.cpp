@@ -1,6 +1,6 @@
 #include "rooms/levels/level69art.h"
 
-#include "shell/globals.h"
+#include "game/globals.h"
 
 namespace game::level69art {
 

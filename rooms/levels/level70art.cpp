@@ -1,6 +1,6 @@
 #include "rooms/levels/level70art.h"
 
-#include "shell/globals.h"
+#include "game/globals.h"
 
 namespace game::level70art {
 

@@ -1,9 +1,9 @@
 // Room 85: a price tag (read large while selected) and a hammer that uncovers a clock. Taps on
 // the clock face turn its hands; with the time the tag names, the door in view h opens.
 
+#include "game/globals.h"
 #include "rooms/framework/room_registry.h"
 #include "rooms/levels/level85art.h"
-#include "shell/globals.h"
 
 #include <cmath>
 

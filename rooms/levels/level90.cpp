@@ -1,9 +1,9 @@
 // Room 90: from the room to a seat number and on to a screen. The screen's first code, once
 // right, gives way to a second one under the caption "Exit:", and that one opens the door.
 
+#include "game/globals.h"
 #include "rooms/framework/room_registry.h"
 #include "rooms/levels/level90art.h"
-#include "shell/globals.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "rooms/levels/level94art.h"
 
+#include "game/globals.h"
 #include "rooms/framework/blend_tiles.h"
-#include "shell/globals.h"
 
 namespace game::level94art {
 

@@ -1,6 +1,6 @@
 #include "rooms/levels/level96art.h"
 
-#include "shell/globals.h"
+#include "game/globals.h"
 
 namespace game::level96art {
 

@@ -1,8 +1,8 @@
 #include "tests/host/lab_scenes.h"
 
 #include "engine/engine.h"
-#include "shell/globals.h"
-#include "shell/sfx.h"
+#include "game/globals.h"
+#include "game/sfx.h"
 
 namespace fixture {
 

@@ -1,9 +1,9 @@
 // The drag-sort puzzle on fixture rooms: the drop-in, taking and following an object, the
 // judging of a drop, success, the restart through the restart scene, and leaving the room.
 
+#include "game/dummyscene.h"
+#include "game/timer_transition_cancellation.h"
 #include "rooms/framework/drag_sort.h"
-#include "shell/dummyscene.h"
-#include "shell/timer_transition_cancellation.h"
 #include "tests/unit/room_fixture.h"
 
 using namespace testing_support;

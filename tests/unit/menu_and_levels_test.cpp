@@ -2,8 +2,8 @@
 // hand to the platform, how they are stacked, and what they attach while shown.
 
 #include "engine/display/scroll_view.h"
-#include "shell/gamesettings.h"
-#include "shell/globals.h"
+#include "game/gamesettings.h"
+#include "game/globals.h"
 #include "tests/unit/room_fixture.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/services/url.h"
-#include "shell/globals.h"
+#include "game/globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The number pad on a fixture room: its slide-in, its keys, Clear stopping a slide, the right
 // code, the back key and leaving the room.
 
+#include "game/timer_transition_cancellation.h"
 #include "rooms/framework/utility.h"
-#include "shell/timer_transition_cancellation.h"
 #include "tests/unit/room_fixture.h"
 
 using namespace testing_support;

@@ -1,11 +1,11 @@
 #pragma once
 // A headless game with fixture rooms, for unit tests of the room framework.
 
+#include "game/gamesettings.h"
+#include "game/globals.h"
 #include "rooms/framework/room.h"
 #include "rooms/framework/tiles.h"
 #include "rooms/framework/views.h"
-#include "shell/gamesettings.h"
-#include "shell/globals.h"
 #include "shell/startup.h"
 #include "tests/unit/engine_fixture.h"
 

@@ -1,6 +1,6 @@
 // The room framework's mechanisms, each on a small fixture room.
 
-#include "shell/timer_transition_cancellation.h"
+#include "game/timer_transition_cancellation.h"
 #include "tests/unit/room_fixture.h"
 
 #include <filesystem>

@@ -1,11 +1,11 @@
 // The recorder of what the player did: what it writes for each kind of input, and that the
 // recording replays to the very state the recorded run reached.
 
+#include "game/gamesettings.h"
+#include "game/globals.h"
 #include "runner/script_recorder.h"
 #include "runner/script_runner.h"
 #include "runner/state.h"
-#include "shell/gamesettings.h"
-#include "shell/globals.h"
 #include "shell/startup.h"
 #include "tests/unit/engine_fixture.h"
 

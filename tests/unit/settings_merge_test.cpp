@@ -2,7 +2,7 @@
 // disk, told to the player once, the file as it was.
 
 #include "engine/services/file_json_store.h"
-#include "shell/settings_storage.h"
+#include "game/settings_storage.h"
 #include "tests/unit/room_fixture.h"
 
 #include <fstream>

@@ -5,7 +5,7 @@
 // samples from the game's own decoders (faad2 for AAC, SDL_mixer for Ogg Vorbis).
 
 #include "engine/sdl/mixer_audio.h"
-#include "shell/sfx.h"
+#include "game/sfx.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,10 @@
 // --app-icons  draw only the game's icon, OUTDIR/icons/hicolor/NxN/apps/fiftyrooms.png
 
 #include "engine/assets.h"
-#include "shell/asset_catalog.h"
-#include "tools/assetgen/clues.h"
+#include "rooms/asset_catalog.h"
+#include "shell/startup.h"
 #include "tools/assetgen/app_icon.h"
+#include "tools/assetgen/clues.h"
 #include "tools/assetgen/picture.h"
 
 #include <SDL.h>
@@ -128,7 +129,7 @@ int main(int argc, char** argv) {
     if (o.appIcons)
         return drawAppIcons(o.outDir);
 
-    assetgen::Plan plan = assetgen::makePlan(game::collectAssets());
+    assetgen::Plan plan = assetgen::makePlan(game::collectAssets(game::catalogScenes()));
     // Every clue must be drawable before anything is drawn.
     bool drawable = true;
     for (auto& p : plan.pictures)

@@ -2,7 +2,7 @@
 // What the generator draws: every picture of the game's asset list, with what it needs to
 // know about the room it belongs to.
 
-#include "shell/asset_catalog.h"
+#include "rooms/asset_catalog.h"
 #include "tools/assetgen/canvas.h"
 
 #include <map>

@@ -8,9 +8,9 @@
 #include "engine/engine.h"
 #include "engine/headless/headless_services.h"
 #include "engine/services/file_json_store.h"
-#include "shell/gamesettings.h"
-#include "shell/scene_names.h"
-#include "shell/settings_storage.h"
+#include "game/gamesettings.h"
+#include "game/scene_names.h"
+#include "game/settings_storage.h"
 
 #include <unistd.h>
 

@@ -4,7 +4,7 @@
 //
 //   save_kill_test CHILD [--kills N] [--seed N]
 
-#include "shell/gamesettings.h"
+#include "game/gamesettings.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/headless/headless_services.h"
 #include "engine/services/file_json_store.h"
-#include "shell/gamesettings.h"
+#include "game/gamesettings.h"
 
 #include <unistd.h>
 

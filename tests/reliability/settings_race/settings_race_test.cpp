@@ -9,8 +9,8 @@
 
 #include "engine/engine.h"
 #include "engine/services/file_json_store.h"
+#include "game/gamesettings.h"
 #include "runner/headless_game.h"
-#include "shell/gamesettings.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,8 +1,8 @@
 #include "tests/reliability/storm/storm_checks.h"
 
-#include "shell/gamesettings.h"
-#include "shell/scene_names.h"
-#include "shell/timer_transition_cancellation.h"
+#include "game/gamesettings.h"
+#include "game/scene_names.h"
+#include "game/timer_transition_cancellation.h"
 
 #include <fstream>
 #include <sstream>

@@ -3,8 +3,10 @@
 // in a sandbox engine and every picture it can show is collected with the sizes it is drawn at.
 // For the views of rooms, the hot zones of their rows come along with a hint of what each does.
 
+#include "engine/scene/scene.h"
 #include "rooms/framework/clue.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +29,15 @@ struct AssetEntry {
     std::vector<room::Clue> clues; // what the picture must show
 };
 
-std::vector<AssetEntry> collectAssets();
+// The scenes around the rooms (the menu, the level select), which the shell above this layer
+// hands in: `prepare` runs in the sandbox first (the configuration the menu's module sets).
+struct ShellScenes {
+    std::function<void()> prepare;
+    std::vector<eng::SceneFactory> scenes;
+};
+
+std::vector<AssetEntry> collectAssets(const ShellScenes& shell);
 // The --list-assets lines: "path WxH" for each size of each picture, then the sounds.
-std::vector<std::string> assetListLines();
+std::vector<std::string> assetListLines(const ShellScenes& shell);
 
 } // namespace game

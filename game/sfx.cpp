@@ -1,7 +1,7 @@
-#include "shell/sfx.h"
+#include "game/sfx.h"
 
 #include "engine/engine.h"
-#include "shell/gamesettings.h"
+#include "game/gamesettings.h"
 
 namespace game::sfx {
 

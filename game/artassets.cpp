@@ -1,10 +1,10 @@
-#include "shell/artassets.h"
+#include "game/artassets.h"
 
 #include "engine/engine.h"
 #include "engine/input/touch.h"
-#include "shell/globals.h"
-#include "shell/menu_actions.h"
-#include "shell/scene_names.h"
+#include "game/globals.h"
+#include "game/icon_actions.h"
+#include "game/scene_names.h"
 
 namespace game {
 

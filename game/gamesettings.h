@@ -14,7 +14,7 @@ inline const std::string kSettingsFile = "settings.json";
 nlohmann::json& gamesettings();
 
 // Start-up: load settings.json into the table, or write the first-run defaults
-// (shell/settings_storage.cpp says what happens to a damaged or unreadable file).
+// (game/settings_storage.cpp says what happens to a damaged or unreadable file).
 void loadOrCreateSettings();
 // The first-run table.
 nlohmann::json firstRunSettings();

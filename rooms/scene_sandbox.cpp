@@ -1,10 +1,10 @@
-#include "shell/scene_sandbox.h"
+#include "rooms/scene_sandbox.h"
 
 #include "engine/headless/headless_services.h"
+#include "game/globals.h"
+#include "game/scene_names.h"
+#include "game/timer_transition_cancellation.h"
 #include "rooms/framework/room_registry.h"
-#include "shell/globals.h"
-#include "shell/scene_names.h"
-#include "shell/timer_transition_cancellation.h"
 
 namespace game {
 

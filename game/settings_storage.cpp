@@ -1,7 +1,7 @@
-#include "shell/settings_storage.h"
+#include "game/settings_storage.h"
 
 #include "engine/engine.h"
-#include "shell/gamesettings.h"
+#include "game/gamesettings.h"
 
 #include <cstdio>
 

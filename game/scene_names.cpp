@@ -1,4 +1,4 @@
-#include "shell/scene_names.h"
+#include "game/scene_names.h"
 
 #include <cctype>
 

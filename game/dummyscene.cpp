@@ -1,7 +1,7 @@
-#include "shell/dummyscene.h"
+#include "game/dummyscene.h"
 
 #include "engine/engine.h"
-#include "shell/globals.h"
+#include "game/globals.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "shell/timer_transition_cancellation.h"
+#include "game/timer_transition_cancellation.h"
 
 namespace game {
 

@@ -1,18 +1,16 @@
-#include "shell/asset_catalog.h"
+#include "rooms/asset_catalog.h"
 
 #include "engine/engine.h"
 #include "engine/headless/headless_services.h"
+#include "game/globals.h"
+#include "game/scene_names.h"
+#include "game/sfx.h"
+#include "game/timer_transition_cancellation.h"
 #include "rooms/framework/drag_sort.h"
 #include "rooms/framework/room.h"
 #include "rooms/framework/room_registry.h"
 #include "rooms/framework/zone_labels.h"
-#include "shell/globals.h"
-#include "shell/levels.h"
-#include "shell/menu.h"
-#include "shell/scene_names.h"
-#include "shell/scene_sandbox.h"
-#include "shell/sfx.h"
-#include "shell/timer_transition_cancellation.h"
+#include "rooms/scene_sandbox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,7 +120,7 @@ struct Collector {
 
 } // namespace
 
-std::vector<AssetEntry> collectAssets() {
+std::vector<AssetEntry> collectAssets(const ShellScenes& shell) {
     Collector c;
     {
         SceneSandbox sandbox;
@@ -134,9 +132,10 @@ std::vector<AssetEntry> collectAssets() {
             s->destroy();
             s->view().removeSelf();
         };
-        loadMenuModule();
-        build(makeMenuScene(), 0);
-        build(makeLevelsScene(), 0);
+        if (shell.prepare)
+            shell.prepare();
+        for (auto& make : shell.scenes)
+            build(make(), 0);
         for (auto& [number, factory] : roomRegistry()) {
             globals().levelInPlay = number;
             build(factory(), number);
@@ -156,14 +155,14 @@ std::vector<AssetEntry> collectAssets() {
     return out;
 }
 
-std::vector<std::string> assetListLines() {
+std::vector<std::string> assetListLines(const ShellScenes& shell) {
     std::vector<std::string> lines;
     auto num = [](double v) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%g", v);
         return std::string(buf);
     };
-    for (auto& e : collectAssets()) {
+    for (auto& e : collectAssets(shell)) {
         if (e.sound) {
             lines.push_back(e.path);
             continue;

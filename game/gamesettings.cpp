@@ -1,7 +1,7 @@
-#include "shell/gamesettings.h"
+#include "game/gamesettings.h"
 
 #include "engine/engine.h"
-#include "shell/scene_names.h"
+#include "game/scene_names.h"
 
 #include <algorithm>
 #include <cmath>
