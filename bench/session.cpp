@@ -26,10 +26,6 @@ double nowMs() {
 }
 
 GameSession::GameSession(const std::string& dataDir) {
-    game::globals() = game::Globals{};
-    game::gamesettings() = nlohmann::json::object();
-    game::transitionStash().clear();
-    game::timerStash().clear();
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
 

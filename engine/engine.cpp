@@ -34,6 +34,7 @@ Engine::Engine(EngineServices services)
 Engine::~Engine() {
     animator_.cancelAll();
     scenes_.destroyAll(); // while the engine is still current: scenes reach it as they go
+    gameState_.reset();   // likewise, after the scenes that use it
     if (currentEngine == this)
         currentEngine = nullptr;
 }

@@ -56,6 +56,12 @@ struct EngineServices {
     std::string platformName = "Desktop"; // "Android", "iPhone OS", "Desktop"
 };
 
+// What a game keeps for one engine (its tables, settings, stashes, sounds). The engine owns it
+// and drops it after its scenes, so each engine runs a game of its own.
+struct GameState {
+    virtual ~GameState() = default;
+};
+
 class Engine {
   public:
     explicit Engine(EngineServices services);
@@ -68,6 +74,10 @@ class Engine {
     PlatformService& platform() { return *services_.platform; }
     JsonStore& store() { return *services_.store; }
     const std::string& platformName() const { return services_.platformName; }
+
+    // The game's state for this engine (null until the game sets it).
+    GameState* gameState() { return gameState_.get(); }
+    void setGameState(std::unique_ptr<GameState> state) { gameState_ = std::move(state); }
 
     // Stage.
     Node& root() { return *root_; }
@@ -173,6 +183,7 @@ class Engine {
     std::vector<NodePtr> receiversAt(Point p, bool taps, Node& root) const;
 
   private:
+    std::unique_ptr<GameState> gameState_; // first: it outlives everything that refers to it
     std::string backdrop_;
     struct ActiveTouch {
         Point start;

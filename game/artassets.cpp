@@ -12,7 +12,6 @@ HomeKey getHomeKey() {
     HomeKey k;
     k.group = eng::newGroup();
     k.picture = eng::newImage("assets/home.png", 57, 57, 290, 390);
-    k.picture->itemName = std::nullopt;
     k.picture->tag = "homeKey";
     k.group->insert(k.picture);
     auto box = eng::newRoundRect(160, 350, 80, 25, 5);

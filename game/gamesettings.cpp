@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "game/scene_names.h"
+#include "game/session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +10,14 @@
 
 namespace game {
 
+namespace {
+struct SettingsTable {
+    nlohmann::json table = nlohmann::json::object();
+};
+} // namespace
+
 nlohmann::json& gamesettings() {
-    static nlohmann::json table = nlohmann::json::object();
-    return table;
+    return session().part<SettingsTable>().table;
 }
 
 nlohmann::json firstRunSettings() {

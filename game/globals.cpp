@@ -1,12 +1,13 @@
 #include "game/globals.h"
 
+#include "game/session.h"
+
 #include <vector>
 
 namespace game {
 
 Globals& globals() {
-    static Globals g;
-    return g;
+    return session().part<Globals>();
 }
 
 std::string puzzleFlagName(int room, int puzzle) {

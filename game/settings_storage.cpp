@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "game/gamesettings.h"
+#include "game/session.h"
 
 #include <cstdio>
 
@@ -18,8 +19,7 @@ struct Storage {
 };
 
 Storage& storage() {
-    static Storage s;
-    return s;
+    return session().part<Storage>();
 }
 
 // Once per run: the game's own alert, and a line on standard error.

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "game/gamesettings.h"
+#include "game/session.h"
 
 namespace game::sfx {
 
@@ -11,7 +12,9 @@ struct Loaded {
     int music = 0;
     int touch = 0;
 };
-Loaded loaded;
+Loaded& loadedSounds() {
+    return session().part<Loaded>();
+}
 
 bool android() {
     return eng::engine().platformName() == "Android";
@@ -19,11 +22,11 @@ bool android() {
 
 // The sounds are loaded once, when the service is first used.
 void ensureLoaded() {
-    if (loaded.engine == &eng::engine())
+    if (loadedSounds().engine == &eng::engine())
         return;
-    loaded.engine = &eng::engine();
-    loaded.music = eng::engine().audio().load(musicFile());
-    loaded.touch = eng::engine().audio().load(touchFile());
+    loadedSounds().engine = &eng::engine();
+    loadedSounds().music = eng::engine().audio().load(musicFile());
+    loadedSounds().touch = eng::engine().audio().load(touchFile());
 }
 } // namespace
 
@@ -35,7 +38,7 @@ std::string touchFile() {
 }
 
 void reset() {
-    loaded = {};
+    loadedSounds() = {};
 }
 
 void init() {
@@ -54,14 +57,14 @@ void playBackgroundMusic() {
     // Already playing: let it go on rather than restart the loop.
     if (audio.isPlaying(kMusicChannel))
         return;
-    audio.play(kMusicChannel, loaded.music, -1);
+    audio.play(kMusicChannel, loadedSounds().music, -1);
 }
 
 void playTouchSound() {
     if (!soundOn())
         return;
     ensureLoaded();
-    eng::engine().audio().play(kTouchChannel, loaded.touch, 0);
+    eng::engine().audio().play(kTouchChannel, loadedSounds().touch, 0);
 }
 
 void stopMusic() {

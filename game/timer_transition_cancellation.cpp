@@ -1,15 +1,22 @@
 #include "game/timer_transition_cancellation.h"
 
+#include "game/session.h"
+
 namespace game {
 
+namespace {
+struct Stashes {
+    std::map<std::string, eng::Timer> timers;
+    std::map<std::string, eng::Transition> transitions;
+};
+} // namespace
+
 std::map<std::string, eng::Timer>& timerStash() {
-    static std::map<std::string, eng::Timer> stash;
-    return stash;
+    return session().part<Stashes>().timers;
 }
 
 std::map<std::string, eng::Transition>& transitionStash() {
-    static std::map<std::string, eng::Transition> stash;
-    return stash;
+    return session().part<Stashes>().transitions;
 }
 
 void stashTimer(const std::string& key, eng::Timer t) {

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/headless/headless_services.h"
 #include "game/globals.h"
+#include "game/item_data.h"
 #include "game/scene_names.h"
 #include "game/sfx.h"
 #include "game/timer_transition_cancellation.h"
@@ -71,8 +72,8 @@ struct Collector {
             e.label = v;
         }
         for (auto& name : r.names())
-            if (eng::Node* n = r.find(name); n && n->itemName && fileOf.count(name))
-                entry(fileOf[name]).label = *n->itemName;
+            if (eng::Node* n = r.find(name); n && itemData(*n) && fileOf.count(name))
+                entry(fileOf[name]).label = itemData(*n)->name;
         const std::vector<std::string> actions = room::rowActions(r);
         for (std::size_t i = 0; i < r.table().size(); ++i) {
             const room::Row& row = r.table()[i];

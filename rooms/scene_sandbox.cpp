@@ -3,7 +3,6 @@
 #include "engine/headless/headless_services.h"
 #include "game/globals.h"
 #include "game/scene_names.h"
-#include "game/timer_transition_cancellation.h"
 #include "rooms/framework/room_registry.h"
 
 namespace game {
@@ -18,15 +17,9 @@ class NullStore : public eng::JsonStore {
 };
 } // namespace
 
-struct SceneSandbox::Saved {
-    Globals globals = game::globals();
-    std::map<std::string, eng::Transition> transitions = transitionStash();
-    std::map<std::string, eng::Timer> timers = timerStash();
-};
-
 SceneSandbox::SceneSandbox() : previous_(eng::enginePtr()) {
-    // The scenes built here start transitions into the stashes: the game's own are kept.
-    saved_ = std::make_unique<Saved>();
+    // The sandbox engine has a game session of its own: what its scenes put in the tables and
+    // stashes goes with it.
     eng::EngineServices services;
     services.audio = std::make_unique<eng::HeadlessAudio>();
     services.platform = std::make_unique<eng::HeadlessPlatform>();
@@ -36,11 +29,6 @@ SceneSandbox::SceneSandbox() : previous_(eng::enginePtr()) {
 }
 
 SceneSandbox::~SceneSandbox() {
-    cancelAllTransitions();
-    cancelAllTimers();
-    transitionStash() = saved_->transitions;
-    timerStash() = saved_->timers;
-    globals() = saved_->globals;
     engine_.reset();
     eng::setEngine(previous_);
 }

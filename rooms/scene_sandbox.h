@@ -1,6 +1,6 @@
 #pragma once
-// Scenes built away from the game: in an engine of its own that records and saves nothing,
-// with the shared tables and stashes put back as they were once it is gone. The asset list
+// Scenes built away from the game: in an engine of its own, with its own game session, that
+// records and saves nothing. The asset list
 // builds every scene so; idle time builds the room expected next so, to make its pictures.
 
 #include "engine/engine.h"
@@ -23,8 +23,6 @@ class SceneSandbox {
     void build(eng::Scene& scene);
 
   private:
-    struct Saved;
-    std::unique_ptr<Saved> saved_;
     std::unique_ptr<eng::Engine> engine_;
     eng::Engine* previous_;
 };

@@ -2,6 +2,7 @@
 
 #include "game/gamesettings.h"
 #include "game/globals.h"
+#include "game/item_data.h"
 #include "game/scene_names.h"
 #include "runner/script_recorder.h"
 #include "runner/state.h"
@@ -263,14 +264,15 @@ std::string ScriptRunner::expect(const Command& c) {
             return "no scene";
         eng::Node* item = nullptr;
         eng::forEachNode(s->view(), [&](eng::Node& n) {
-            if (!item && n.itemName && *n.itemName == a[0])
+            if (const game::ItemData* d = game::itemData(n); !item && d && d->name == a[0])
                 item = &n;
         });
         if (!item)
             return "no item named " + a[0];
-        return item->selected == (a[1] == "true")
+        const bool selected = game::isSelectedItem(*item);
+        return selected == (a[1] == "true")
                    ? ""
-                   : std::string("the item is ") + (item->selected ? "" : "not ") + "selected";
+                   : std::string("the item is ") + (selected ? "" : "not ") + "selected";
     }
     if (what == "look") {
         auto sel = parseSelector(a[0]);

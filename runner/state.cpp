@@ -2,6 +2,7 @@
 
 #include "game/gamesettings.h"
 #include "game/globals.h"
+#include "game/item_data.h"
 #include "game/settings_storage.h"
 
 #include <cmath>
@@ -117,9 +118,9 @@ nlohmann::json objectJson(const VisibleObject& v) {
     j["blend"] = eng::blendName(b);
     j["bounds"] = {tidy(v.bounds.xmin), tidy(v.bounds.ymin), tidy(v.bounds.xmax),
                    tidy(v.bounds.ymax)};
-    if (n.itemName) {
-        j["name"] = *n.itemName;
-        j["selected"] = n.selected;
+    if (const game::ItemData* item = game::itemData(n)) {
+        j["name"] = item->name;
+        j["selected"] = item->selected;
     }
     return j;
 }

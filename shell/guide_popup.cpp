@@ -5,6 +5,7 @@
 #include "game/gamesettings.h"
 #include "game/globals.h"
 #include "game/scene_names.h"
+#include "game/session.h"
 #include "shell/guide_pages.h"
 
 #include <algorithm>
@@ -26,13 +27,18 @@ const std::string kNextStep = "Show the next step";
 constexpr double kFirstButtonY = 96;
 constexpr double kBrowserLinkY = 193;
 
-// How many steps of each room the player has asked for, while the game runs.
-std::map<int, std::size_t>& shownSteps() {
-    static std::map<int, std::size_t> shown;
-    return shown;
-}
+// How many steps of each room the player has asked for, and the room on the page.
+struct GuideProgress {
+    std::map<int, std::size_t> shown;
+    int room = 0;
+};
 
-int shownRoom = 0;
+std::map<int, std::size_t>& shownSteps() {
+    return session().part<GuideProgress>().shown;
+}
+int& shownRoom() {
+    return session().part<GuideProgress>().room;
+}
 
 constexpr double kStillSlop = 10; // a touch that moved further scrolled the page
 
@@ -62,7 +68,7 @@ eng::NodePtr browserLink(double y) {
 }
 
 void refresh(int room) {
-    shownRoom = room;
+    shownRoom() = room;
     eng::engine().setWebPopupPage(buildPage(room));
 }
 
@@ -163,7 +169,7 @@ int openingRoom() {
 }
 
 void showPopup(int room) {
-    shownRoom = room;
+    shownRoom() = room;
     eng::engine().showWebPopup(globals().guideLink, kRect, buildPage(room));
 }
 

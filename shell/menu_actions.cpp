@@ -4,6 +4,7 @@
 #include "game/artassets.h"
 #include "game/gamesettings.h"
 #include "game/globals.h"
+#include "game/session.h"
 #include "game/sfx.h"
 #include "shell/guide_popup.h"
 
@@ -23,7 +24,12 @@ void openRatingPopup() {
 }
 
 // The guide's Close button, while it is up.
-eng::NodeRef closeButton;
+struct GuideClose {
+    eng::NodeRef button;
+};
+eng::NodeRef& closeButton() {
+    return session().part<GuideClose>().button;
+}
 } // namespace
 
 void runRatingPrompt() {
@@ -79,14 +85,14 @@ void openGuide() {
             closeGuide();
     });
     eng::engine().sceneLayer().insert(close.group);
-    closeButton = close.group;
+    closeButton() = close.group;
 }
 
 void closeGuide() {
-    auto g = closeButton.lock();
+    auto g = closeButton().lock();
     if (!g)
         return;
-    closeButton.reset();
+    closeButton().reset();
     if (auto* e = eng::enginePtr())
         e->closeWebPopup();
     g->removeSelf();

@@ -1,6 +1,7 @@
 #include "solver/state_key.h"
 
 #include "game/globals.h"
+#include "game/item_data.h"
 #include "rooms/framework/drag_sort.h"
 
 #include <charconv>
@@ -59,7 +60,7 @@ StateKey stateKey(eng::Engine& e, game::room::Room& room) {
         h.real(std::fmod(n.rotation, 360.0));
         h.real(n.alpha);
         h.real(n.exposure);
-        h.number(n.selected);
+        h.number(game::isSelectedItem(n));
         h.text(n.text);
         h.text(n.file);
         h.real(n.fill.r);

@@ -3,6 +3,7 @@
 // everything else refers to nodes by NodeRef (a weak handle), so a node freed before an event
 // reaches it is simply not found.
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -101,9 +102,8 @@ class Node : public std::enable_shared_from_this<Node> {
     double scrollX = 0, scrollY = 0;
     double contentW = 0, contentH = 0;
 
-    // Item data shown in dumps.
-    std::optional<std::string> itemName;
-    bool selected = false;
+    // Whatever the game attaches to the object; the engine never reads it.
+    std::any userData;
 
     // Free-form tag that game code may set to find a node again (a view's letter, say).
     std::string tag;

@@ -2,6 +2,7 @@
 
 #include "game/globals.h"
 #include "game/scene_names.h"
+#include "game/session.h"
 #include "game/timer_transition_cancellation.h"
 #include "rooms/framework/zone.h"
 
@@ -108,12 +109,17 @@ void handle(SortState& s, int k, const eng::TouchEvent& ev) {
 }
 
 // The puzzle of the room shown last, for the solver's view of what the room holds.
-std::weak_ptr<SortState> latestSort;
+struct LatestSort {
+    std::weak_ptr<SortState> state;
+};
+std::weak_ptr<SortState>& latestSort() {
+    return session().part<LatestSort>().state;
+}
 
 } // namespace
 
 int sortedSoFar() {
-    auto s = latestSort.lock();
+    auto s = latestSort().lock();
     return s ? s->count : 0;
 }
 
@@ -124,7 +130,7 @@ std::string sideTag(Side side) {
 std::vector<eng::NodePtr> draggableObjects(int room, const std::array<Piece, 4>& pieces,
                                            const Zones& z) {
     auto state = std::make_shared<SortState>();
-    latestSort = state;
+    latestSort() = state;
     state->room = room;
     state->left = {z[0], z[1], z[2], z[3]};
     state->right = {z[4], z[5], z[6], z[7]};

@@ -3,7 +3,9 @@
 #include "game/artassets.h"
 #include "game/gamesettings.h"
 #include "game/globals.h"
+#include "game/item_data.h"
 #include "game/scene_names.h"
+#include "game/session.h"
 #include "game/sfx.h"
 #include "game/timer_transition_cancellation.h"
 
@@ -15,13 +17,18 @@ namespace game::room {
 namespace {
 constexpr double kHighlight = 1.2;
 constexpr double kSlotY = 390;
-std::vector<FiredRow> firedRows;
-bool recordingFiredRows = false;
+struct FiredRowLog {
+    std::vector<FiredRow> rows;
+    bool recording = false;
+};
+FiredRowLog& firedRowLog() {
+    return session().part<FiredRowLog>();
+}
 } // namespace
 
 void recordFiredRows(bool on) {
-    recordingFiredRows = on;
-    firedRows.clear();
+    firedRowLog().recording = on;
+    firedRowLog().rows.clear();
 }
 
 std::string openedBy(const std::string& item) {
@@ -29,7 +36,7 @@ std::string openedBy(const std::string& item) {
 }
 
 std::vector<FiredRow> takeFiredRows() {
-    return std::exchange(firedRows, {});
+    return std::exchange(firedRowLog().rows, {});
 }
 
 Room::Room(int number) : number_(number) {}
@@ -129,8 +136,7 @@ void Room::addItem(const ItemSpec& item) {
     eng::Point c = slotCentre(item.slot);
     auto n = eng::newImage(art(item.file), item.w, item.h, c.x, c.y);
     n->visible = false;
-    n->itemName = item.name;
-    n->selected = false;
+    n->userData = ItemData{item.name};
     n->exposure = 0;
     itemNames_.push_back(item.name);
     itemSpecs_[item.name] = item;
@@ -188,7 +194,7 @@ eng::Node* Room::item(const std::string& name) const {
 
 bool Room::isSelected(const std::string& item) const {
     eng::Node* n = this->item(item);
-    return n && n->selected;
+    return n && isSelectedItem(*n);
 }
 
 std::vector<std::string> Room::names() const {
@@ -238,7 +244,7 @@ void Room::useUpItem(const std::string& item) {
 void Room::useUpAndDeselectItem(const std::string& item) {
     eng::Node& n = get(item);
     n.visible = false;
-    n.selected = false;
+    setSelected(n, false);
     n.exposure = 0;
 }
 
@@ -251,20 +257,20 @@ void Room::setPanelOpen(bool open) {
 void Room::deselectAll() {
     for (auto& name : itemNames_)
         if (eng::Node* n = find(name); n && itemSpecs_.at(name).deselectedWithAll) {
-            n->selected = false;
+            setSelected(*n, false);
             n->exposure = 0;
         }
 }
 
 void Room::select(const std::string& item) {
     eng::Node& n = get(item);
-    n.selected = true;
+    setSelected(n, true);
     n.exposure = kHighlight;
 }
 
 void Room::deselectItem(const std::string& item) {
     eng::Node& n = get(item);
-    n.selected = false;
+    setSelected(n, false);
     n.exposure = 0;
 }
 
@@ -373,7 +379,7 @@ void Room::attachHandlers() {
                     if (ev.phase != eng::TouchPhase::Ended)
                         return;
                     if (eng::Node* i = item(name))
-                        fn(*this, i->selected);
+                        fn(*this, isSelectedItem(*i));
                 });
     }
     std::vector<std::string> withRows;
@@ -428,8 +434,8 @@ void Room::onObjectTouched(const std::string& name, const eng::TouchEvent& ev) {
             continue;
         bool effectSounds = std::any_of(r.effects.begin(), r.effects.end(),
                                         [](const Effect& e) { return e.playsTouchSound; });
-        if (recordingFiredRows)
-            firedRows.push_back({number_, r.number});
+        if (firedRowLog().recording)
+            firedRowLog().rows.push_back({number_, r.number});
         if (r.sound && !effectSounds)
             sfx::playTouchSound();
         for (auto& e : r.effects)
@@ -442,7 +448,7 @@ void Room::itemTouched(const std::string& name) {
     eng::Node* n = item(name);
     if (!n)
         return;
-    const bool was = n->selected;
+    const bool was = isSelectedItem(*n);
     if (onItemTouched(name, was))
         return;
     switch (itemSpecs_.at(name).kind) {

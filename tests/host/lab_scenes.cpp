@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "game/globals.h"
+#include "game/item_data.h"
 #include "game/sfx.h"
 
 namespace fixture {
@@ -56,10 +57,10 @@ class Lab : public eng::Scene {
         view().insert(dot);
 
         auto item = eng::newImage("assets/lab/widget.png", 40, 40, 30, 390);
-        item->itemName = "widget";
+        item->userData = game::ItemData{"widget"};
         onEnd(item, [](eng::Node& n) {
-            n.selected = !n.selected;
-            n.exposure = n.selected ? 1.2 : 0;
+            game::setSelected(n, !game::isSelectedItem(n));
+            n.exposure = game::isSelectedItem(n) ? 1.2 : 0;
         });
         view().insert(item);
 

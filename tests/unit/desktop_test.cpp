@@ -576,7 +576,6 @@ void copyEachMenuLink(const std::string& display, const std::string& dataDir) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     eng::setAssetRoot(FR_BINARY_DIR);
-    game::globals() = game::Globals{};
     std::vector<std::string> asked;
     eng::DesktopOptions o;
     o.dataDir = dataDir;

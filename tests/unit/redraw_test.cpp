@@ -7,6 +7,7 @@
 #include "engine/display/scroll_view.h"
 #include "engine/render/offscreen_frame.h"
 #include "engine/render/redraw_tracker.h"
+#include "game/item_data.h"
 #include "tests/unit/engine_fixture.h"
 #include "tests/unit/render_fixture.h"
 
@@ -87,8 +88,7 @@ TEST(DrawnState, ChangesThatDrawNothingLeaveItAlone) {
     hidden->insert(eng::newText("later", 1, 1, 10));
     clear->fill = {1, 0, 0}; // fully transparent
     shown->tag = "b";
-    shown->itemName = "key";
-    shown->selected = true;
+    shown->userData = game::ItemData{"key", true};
     shown->addTouchHandler([](eng::TouchEvent&) {});
     EXPECT_EQ(drawnState(*root), before);
     // The same objects moved between groups draw differently.

@@ -18,7 +18,6 @@ class RoomTest : public ::testing::Test {
     void SetUp() override {
         dataDir = tempDir();
         engine = runner::makeHeadlessEngine(dataDir, "Desktop", &audio);
-        game::globals() = game::Globals{};
         game::registerScenes(engine->scenes());
         game::startUp();
     }

@@ -1,5 +1,6 @@
 // Fixed tiles, picture-tile panels, grid cells and placing an item where a touch ended.
 
+#include "game/item_data.h"
 #include "tests/unit/room_fixture.h"
 
 using namespace testing_support;
@@ -106,10 +107,10 @@ TEST_F(TilesAndCells, AnItemPlacedAtTheTouchKeepsItsSelectionAndGoesBackFromAGap
     EXPECT_EQ(gem.y, 10);
     EXPECT_EQ(gem.w, 20);
     EXPECT_EQ(gem.exposure, 0);
-    EXPECT_TRUE(gem.selected);
+    EXPECT_TRUE(game::isSelectedItem(gem));
     touch(21, 5);
     EXPECT_EQ(gem.x, 30);
     EXPECT_EQ(gem.y, 390);
     EXPECT_EQ(gem.w, 40);
-    EXPECT_TRUE(gem.selected);
+    EXPECT_TRUE(game::isSelectedItem(gem));
 }

@@ -26,8 +26,6 @@ Played play(const std::string& script, bool record) {
     const std::string dataDir = testing_support::tempDir();
     eng::HeadlessAudio* audio = nullptr;
     auto engine = runner::makeHeadlessEngine(dataDir, "Desktop", &audio);
-    game::globals() = game::Globals{};
-    game::gamesettings() = nlohmann::json::object();
     std::ostringstream recorded, printed;
     runner::ScriptRecorder recorder(recorded);
     if (record)

@@ -153,13 +153,6 @@ class NullBuffer : public std::streambuf {
     int overflow(int c) override { return c; }
 };
 
-void resetGameState() {
-    game::globals() = game::Globals{};
-    game::gamesettings() = nlohmann::json::object();
-    game::transitionStash().clear();
-    game::timerStash().clear();
-}
-
 void prepareDataDir(const std::string& dir, const std::optional<nlohmann::json>& settings) {
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -171,7 +164,6 @@ void prepareDataDir(const std::string& dir, const std::optional<nlohmann::json>&
 Outcome play(Run& run, const std::string& dataDir, storm::Checker& checker,
              storm::EventSource* source, int events) {
     Outcome out;
-    resetGameState();
     prepareDataDir(dataDir, run.settings);
     checker.reset();
     eng::HeadlessAudio* audio = nullptr;
