@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/services/json_store.h"
 
 #include "engine/services/url.h"
 

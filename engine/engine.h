@@ -12,10 +12,13 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
 namespace eng {
+
+class JsonStore; // engine/services/json_store.h
 
 constexpr double kContentW = 320;
 constexpr double kContentH = 480;
@@ -41,7 +44,13 @@ struct WebPopup {
 // Something the platform was asked to open, as recorded for dumps.
 struct OpenRecord {
     std::string kind; // rating, store, mail, sms, web, browser
-    nlohmann::json args;
+    std::map<std::string, std::string> args;
+    std::optional<Rect> rect; // web: the pop-up's rectangle
+    // The argument of that name, or "" when there is none.
+    std::string arg(const std::string& key) const {
+        auto it = args.find(key);
+        return it == args.end() ? "" : it->second;
+    }
 };
 
 // What a link leads to, for the alert shown when the platform cannot open it.

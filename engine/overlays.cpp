@@ -149,10 +149,7 @@ double pageHeight(const Node& page) {
 
 WebPopup Engine::newWebPopup(const std::string& url, Rect rect) {
     closeWebPopup();
-    opened_.push_back(
-        {"web",
-         {{"url", url},
-          {"rect", {rect.xmin, rect.ymin, rect.xmax - rect.xmin, rect.ymax - rect.ymin}}}});
+    opened_.push_back({"web", {{"url", url}}, rect});
     WebPopup w;
     w.url = url;
     w.rect = rect;

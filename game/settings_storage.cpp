@@ -1,4 +1,5 @@
 #include "game/settings_storage.h"
+#include "engine/services/json_store.h"
 
 #include "engine/engine.h"
 #include "game/gamesettings.h"

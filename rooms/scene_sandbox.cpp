@@ -1,4 +1,5 @@
 #include "rooms/scene_sandbox.h"
+#include "engine/services/json_store.h"
 
 #include "engine/headless/headless_services.h"
 #include "game/globals.h"

@@ -1,4 +1,5 @@
 #include "runner/script_runner.h"
+#include "engine/services/json_store.h"
 
 #include "game/gamesettings.h"
 #include "game/globals.h"

@@ -170,6 +170,9 @@ nlohmann::json gameState(eng::Engine& e) {
     nlohmann::json opened = nlohmann::json::array();
     for (auto& o : e.opened()) {
         nlohmann::json r = o.args;
+        if (o.rect)
+            r["rect"] = {o.rect->xmin, o.rect->ymin, o.rect->xmax - o.rect->xmin,
+                         o.rect->ymax - o.rect->ymin};
         r["kind"] = o.kind;
         opened.push_back(r);
     }

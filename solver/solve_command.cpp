@@ -1,4 +1,5 @@
 #include "solver/solve_command.h"
+#include "engine/services/json_store.h"
 
 #include "engine/engine.h"
 #include "engine/headless/headless_services.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop game in a window.
 
+#include "engine/services/json_store.h"
 #include "engine/services/services.h"
 
 #include <functional>

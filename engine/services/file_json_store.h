@@ -5,6 +5,7 @@
 // holds the folder's lock file, re-reads the file and keeps the previous good table beside it
 // (NAME.bak). Reads take only regular files of at most kMaxBytes and never block.
 
+#include "engine/services/json_store.h"
 #include "engine/services/services.h"
 
 #include <functional>

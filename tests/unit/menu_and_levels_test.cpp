@@ -82,12 +82,12 @@ TEST_F(MenuTest, ShareHandsTheRecommendationToMailAndSms) {
     EXPECT_EQ(a.buttons, (std::vector<std::string>{"Email", "SMS", "Later"}));
     ASSERT_TRUE(engine->answerAlert("Email"));
     EXPECT_EQ(lastOpened().kind, "mail");
-    EXPECT_EQ(lastOpened().args["subject"], "Game Recommendation");
-    EXPECT_EQ(lastOpened().args["body"], body);
+    EXPECT_EQ(lastOpened().arg("subject"), "Game Recommendation");
+    EXPECT_EQ(lastOpened().arg("body"), body);
     touch(160, 340);
     ASSERT_TRUE(engine->answerAlert("SMS"));
     EXPECT_EQ(lastOpened().kind, "sms");
-    EXPECT_EQ(lastOpened().args["body"], body);
+    EXPECT_EQ(lastOpened().arg("body"), body);
     EXPECT_FALSE(lastOpened().args.contains("subject"));
 }
 
@@ -95,16 +95,16 @@ TEST_F(MenuTest, StorePopUpsGetTheRightGame) {
     const auto& g = game::globals();
     touch(160, 430); // Rate Us
     EXPECT_EQ(lastOpened().kind, "rating");
-    EXPECT_EQ(lastOpened().args["iOSAppId"], g.iOSAppId);
-    EXPECT_EQ(lastOpened().args["androidPackage"], g.googlePlayPackageName);
+    EXPECT_EQ(lastOpened().arg("iOSAppId"), g.iOSAppId);
+    EXPECT_EQ(lastOpened().arg("androidPackage"), g.googlePlayPackageName);
     touch(28, 325); // more games
     const auto& a = engine->alerts().back();
     EXPECT_EQ(a.message, "Would you like to see more of our games?");
     EXPECT_EQ(a.buttons, (std::vector<std::string>{"Sure", "No, Thanks"}));
     ASSERT_TRUE(engine->answerAlert("Sure"));
     EXPECT_EQ(lastOpened().kind, "store");
-    EXPECT_EQ(lastOpened().args["iOSAppId"], g.otherGameAppId);
-    EXPECT_EQ(lastOpened().args["androidPackage"], g.otherGamePackageName);
+    EXPECT_EQ(lastOpened().arg("iOSAppId"), g.otherGameAppId);
+    EXPECT_EQ(lastOpened().arg("androidPackage"), g.otherGamePackageName);
 }
 
 TEST_F(MenuTest, RatingPromptAsksOnceMoreThan200VisitsAreCounted) {
@@ -121,7 +121,7 @@ TEST_F(MenuTest, RatingPromptAsksOnceMoreThan200VisitsAreCounted) {
     EXPECT_EQ(game::ratedUsCount(), 201);
     ASSERT_TRUE(engine->answerAlert("Sure"));
     EXPECT_EQ(lastOpened().kind, "rating");
-    EXPECT_EQ(lastOpened().args["iOSAppId"], game::globals().iOSAppId);
+    EXPECT_EQ(lastOpened().arg("iOSAppId"), game::globals().iOSAppId);
     EXPECT_EQ(game::ratedUsOnAppStore(), "Yes");
 }
 

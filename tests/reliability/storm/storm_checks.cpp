@@ -1,4 +1,5 @@
 #include "tests/reliability/storm/storm_checks.h"
+#include "engine/services/json_store.h"
 
 #include "game/gamesettings.h"
 #include "game/scene_names.h"
