@@ -8,7 +8,7 @@
 #include "game/globals.h"
 #include "game/scene_names.h"
 #include "shell/startup.h"
-#include "tests/unit/xvfb_server.h"
+#include "tests/unit/engine/sdl/xvfb_server.h"
 
 #include <nlohmann/json.hpp>
 

@@ -164,10 +164,10 @@ void Engine::touchBegan(int touchId, Point p) {
             deliver(receiversAt(p, false, *webPopup_->overlay), ev, false);
         return;
     }
-    scenes_.hold();
-    deliver(receiversAt(p, false), ev, false);
-    scenes_.release();
-    scenes_.flush();
+    {
+        SceneChangeHold hold(scenes_);
+        deliver(receiversAt(p, false), ev, false);
+    }
 }
 
 void Engine::touchMoved(int touchId, Point p) {
@@ -203,10 +203,10 @@ void Engine::touchMoved(int touchId, Point p) {
             if (std::find(receivers.begin(), receivers.end(), n) == receivers.end())
                 receivers.push_back(n);
     }
-    scenes_.hold();
-    deliver(receivers, ev, false);
-    scenes_.release();
-    scenes_.flush();
+    {
+        SceneChangeHold hold(scenes_);
+        deliver(receivers, ev, false);
+    }
 }
 
 void Engine::touchEnded(int touchId, Point p) {
@@ -234,14 +234,14 @@ void Engine::touchEnded(int touchId, Point p) {
             const bool isTap =
                 std::abs(p.x - t.start.x) <= kTapSlop && std::abs(p.y - t.start.y) <= kTapSlop;
             auto taps = isTap ? receiversAt(p, true, *overlay) : std::vector<NodePtr>{};
-            scenes_.hold();
-            deliver(receivers, ev, false);
-            if (!taps.empty()) {
-                ev.tap = true;
-                deliver(taps, ev, true);
+            {
+                SceneChangeHold hold(scenes_);
+                deliver(receivers, ev, false);
+                if (!taps.empty()) {
+                    ev.tap = true;
+                    deliver(taps, ev, true);
+                }
             }
-            scenes_.release();
-            scenes_.flush();
         } else if (webPopup_) {
             NodePtr link = webPopup_->link.lock();
             if (link && link->hitTest(p) && link->hitTest(t.start))
@@ -262,15 +262,15 @@ void Engine::touchEnded(int touchId, Point p) {
             tapReceivers = receiversAt(p, true);
     }
     TouchEvent ev{TouchPhase::Ended, touchId, p, t.start, nowMs()};
-    scenes_.hold();
-    deliver(endReceivers, ev, false);
-    if (!scenes_.changePending() && !tapReceivers.empty()) {
-        TouchEvent tap = ev;
-        tap.tap = true;
-        deliver(tapReceivers, tap, true);
+    {
+        SceneChangeHold hold(scenes_);
+        deliver(endReceivers, ev, false);
+        if (!scenes_.changePending() && !tapReceivers.empty()) {
+            TouchEvent tap = ev;
+            tap.tap = true;
+            deliver(tapReceivers, tap, true);
+        }
     }
-    scenes_.release();
-    scenes_.flush();
 }
 
 void Engine::setFocus(int touchId, Node* node) {
@@ -324,10 +324,11 @@ void Engine::backDown() {
         inputObserver_->backDown();
     if (!alerts_.empty())
         return; // the alert takes the key
-    scenes_.hold();
-    bool handled = offerKey(keyListeners_, {KeyPhase::Down, "back"});
-    scenes_.release();
-    scenes_.flush();
+    bool handled = false;
+    {
+        SceneChangeHold hold(scenes_);
+        handled = offerKey(keyListeners_, {KeyPhase::Down, "back"});
+    }
     if (!handled) {
         quitRequested_ = true;
         platform().requestQuit();
@@ -341,10 +342,10 @@ void Engine::backUp() {
         dismissAlert();
         return;
     }
-    scenes_.hold();
-    offerKey(keyListeners_, {KeyPhase::Up, "back"});
-    scenes_.release();
-    scenes_.flush();
+    {
+        SceneChangeHold hold(scenes_);
+        offerKey(keyListeners_, {KeyPhase::Up, "back"});
+    }
 }
 
 // ---- alerts ----
@@ -371,10 +372,10 @@ void Engine::closeAlert(std::size_t index, int answer) {
     if (a.overlay)
         a.overlay->removeSelf();
     if (a.onAnswer) {
-        scenes_.hold();
-        a.onAnswer(answer);
-        scenes_.release();
-        scenes_.flush();
+        {
+            SceneChangeHold hold(scenes_);
+            a.onAnswer(answer);
+        }
     }
 }
 
@@ -427,25 +428,27 @@ void Engine::closeWebPopup() {
 // The platform is asked even where it may fail; what it could not open, the player is
 // offered to copy.
 void Engine::openMail(const std::string& subject, const std::string& body) {
-    opened_.push_back({"mail", {{"subject", subject}, {"body", body}}});
+    opened_.push_back({"mail", {{"subject", subject}, {"body", body}}, std::nullopt});
     if (!platform().openMail(subject, body))
         offerToCopy(LinkKind::Mail, body);
 }
 
 void Engine::openSms(const std::string& body) {
-    opened_.push_back({"sms", {{"body", body}}});
+    opened_.push_back({"sms", {{"body", body}}, std::nullopt});
     if (!platform().openSms(body))
         offerToCopy(LinkKind::Sms, body);
 }
 
 void Engine::openRating(const std::string& iosAppId, const std::string& androidPackage) {
-    opened_.push_back({"rating", {{"iOSAppId", iosAppId}, {"androidPackage", androidPackage}}});
+    opened_.push_back(
+        {"rating", {{"iOSAppId", iosAppId}, {"androidPackage", androidPackage}}, std::nullopt});
     if (!platform().openRating(iosAppId, androidPackage))
         offerToCopy(LinkKind::Store, storeUrl(platformName(), iosAppId, androidPackage, true));
 }
 
 void Engine::openStorePage(const std::string& iosAppId, const std::string& androidPackage) {
-    opened_.push_back({"store", {{"iOSAppId", iosAppId}, {"androidPackage", androidPackage}}});
+    opened_.push_back(
+        {"store", {{"iOSAppId", iosAppId}, {"androidPackage", androidPackage}}, std::nullopt});
     if (!platform().openStorePage(iosAppId, androidPackage))
         offerToCopy(LinkKind::Store, storeUrl(platformName(), iosAppId, androidPackage, false));
 }

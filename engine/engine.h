@@ -153,7 +153,6 @@ class Engine {
     bool dismissAlert();
 
     // Web pop-up.
-    void showWebPopup(const std::string& url, Rect rect);
     // A pop-up that shows a page the game draws itself (below its address bar, scrolling,
     // clipped to the rect); the page's objects get the touches inside the rect.
     void showWebPopup(const std::string& url, Rect rect, NodePtr page);

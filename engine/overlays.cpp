@@ -185,23 +185,4 @@ void Engine::setWebPopupPage(NodePtr page) {
     webPopup_->page = page;
 }
 
-void Engine::showWebPopup(const std::string& url, Rect rect) {
-    WebPopup w = newWebPopup(url, rect);
-    NodePtr g = w.overlay;
-    const double cx = (rect.xmin + rect.xmax) / 2, cy = (rect.ymin + rect.ymax) / 2;
-    auto heading = newText("Walkthrough guide", cx, cy - 40, 18);
-    heading->fill = {0.1, 0.1, 0.1};
-    g->insert(heading);
-    auto note = newText("This page opens in your browser.", cx, cy - 10, 12);
-    note->fill = {0.3, 0.3, 0.3};
-    g->insert(note);
-    auto link = newText("Open the guide", cx, cy + 25, 16);
-    link->fill = {0.0, 0.42, 0.95};
-    g->insert(link);
-    w.link = link;
-    w.overlay = g;
-    overlayLayer_->insertAt(0, g); // below any alert
-    webPopup_ = std::move(w);
-}
-
 } // namespace eng

@@ -1,4 +1,5 @@
 #include "game/settings_storage.h"
+#include "engine/log.h"
 #include "engine/services/json_store.h"
 
 #include "engine/engine.h"
@@ -29,7 +30,7 @@ void tellProgressNotKept(const std::string& why) {
     if (!s.problem.empty())
         return;
     s.problem = why;
-    std::fprintf(stderr, "fiftyrooms: progress is not saved: %s\n", why.c_str());
+    eng::logLine("progress is not saved: %s", why.c_str());
     eng::engine().showAlert(kProgressAlertTitle,
                             "Your progress cannot be saved: " + why +
                                 ". You can play on, but what you do now will not be kept.",
@@ -79,12 +80,12 @@ void loadOrCreateSettings() {
         if (!aside) {
             found = {Kind::Unreadable, nullptr, "it is damaged and cannot be moved aside"};
         } else {
-            std::fprintf(stderr, "fiftyrooms: %s was damaged (%s) and is kept as %s\n",
-                         kSettingsFile.c_str(), why.c_str(), aside->c_str());
+            eng::logLine("%s was damaged (%s) and is kept as %s", kSettingsFile.c_str(),
+                         why.c_str(), aside->c_str());
             found = store.readBackup(kSettingsFile);
             restored = found.kind == Kind::Table;
             if (restored)
-                std::fprintf(stderr, "fiftyrooms: progress taken from the backup\n");
+                eng::logLine("progress taken from the backup");
             else
                 found = {};
         }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace eng {
 
@@ -101,8 +102,11 @@ void Node::insert(const NodePtr& child) {
 }
 
 void Node::insertAt(std::size_t index, const NodePtr& child) {
-    if (!child || child.get() == this)
-        return;
+    if (!child)
+        throw std::invalid_argument("insert: no object to insert");
+    for (const Node* n = this; n; n = n->parent_)
+        if (n == child.get())
+            throw std::invalid_argument("insert: an object cannot go inside itself");
     NodePtr keep = child; // removing from an old parent must not free it
     if (child->parent_)
         child->parent_->remove(child.get());

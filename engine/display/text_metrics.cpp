@@ -1,5 +1,6 @@
 #include "engine/display/text_metrics.h"
 
+#include "engine/log.h"
 #include <SDL_ttf.h>
 
 #include <cmath>
@@ -37,8 +38,7 @@ TTF_Font* measureFont() {
             return static_cast<TTF_Font*>(nullptr);
         TTF_Font* f = TTF_OpenFont(systemFontPath().c_str(), kMeasureSize);
         if (!f)
-            std::fprintf(stderr, "fiftyrooms: system font not found: %s\n",
-                         systemFontPath().c_str());
+            eng::logLine("system font not found: %s", systemFontPath().c_str());
         return f;
     }();
     return font;

@@ -1,6 +1,7 @@
 #include "engine/render/offscreen_frame.h"
 
 #include "engine/engine.h"
+#include "engine/log.h"
 
 #include <SDL_image.h>
 
@@ -20,8 +21,7 @@ OffscreenFrame::OffscreenFrame(double scale, int outW, int outH, bool everyFrame
     viewport_ = centredViewport(scale, outW, outH);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
-        std::fprintf(stderr, "fiftyrooms: cannot make a %dx%d frame: %s\n", outW, outH,
-                     SDL_GetError());
+        eng::logLine("cannot make a %dx%d frame: %s", outW, outH, SDL_GetError());
         return;
     }
     sdl_ = SDL_CreateSoftwareRenderer(surface_);
@@ -55,7 +55,7 @@ bool OffscreenFrame::save(const std::string& path) const {
         return false;
     if (IMG_SavePNG(surface_, path.c_str()) == 0)
         return true;
-    std::fprintf(stderr, "fiftyrooms: cannot write %s: %s\n", path.c_str(), SDL_GetError());
+    eng::logLine("cannot write %s: %s", path.c_str(), SDL_GetError());
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_manager.h"
 
+#include "engine/log.h"
 #include <cstdio>
 
 namespace eng {
@@ -61,7 +62,7 @@ void SceneManager::change(const std::string& name) {
         else if (fallback_)
             made = fallback_(name);
         if (!made) {
-            std::fprintf(stderr, "fiftyrooms: no scene named \"%s\"\n", name.c_str());
+            eng::logLine("no scene named \"%s\"", name.c_str());
             return;
         }
     }

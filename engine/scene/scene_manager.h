@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 
 #include <deque>
+#include <exception>
 #include <map>
 #include <vector>
 
@@ -55,6 +56,27 @@ class SceneManager {
     std::deque<std::string> pending_;
     int holds_ = 0;
     bool changing_ = false;
+};
+
+// Holds the manager's scene changes while it lives (an event being delivered) and runs those
+// asked for meanwhile when it goes; when a handler throws, they are left for the next flush.
+class SceneChangeHold {
+  public:
+    explicit SceneChangeHold(SceneManager& scenes)
+        : scenes_(scenes), exceptions_(std::uncaught_exceptions()) {
+        scenes_.hold();
+    }
+    ~SceneChangeHold() {
+        scenes_.release();
+        if (std::uncaught_exceptions() == exceptions_)
+            scenes_.flush();
+    }
+    SceneChangeHold(const SceneChangeHold&) = delete;
+    SceneChangeHold& operator=(const SceneChangeHold&) = delete;
+
+  private:
+    SceneManager& scenes_;
+    int exceptions_;
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/sdl/desktop_app.h"
 
 #include "engine/display/scroll_view.h"
+#include "engine/log.h"
 #include "engine/sdl/desktop_platform.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/window_habits.h"
@@ -54,12 +55,12 @@ double DesktopApp::defaultScale() const {
 bool DesktopApp::start() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "fiftyrooms: no window can be opened: %s\n", SDL_GetError());
+        eng::logLine("no window can be opened: %s", SDL_GetError());
         return false;
     }
     sdlStarted_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        std::fprintf(stderr, "fiftyrooms: no sound: %s\n", SDL_GetError());
+        eng::logLine("no sound: %s", SDL_GetError());
 
     // An asked-for scale wins; else the window comes back as it was left; else it opens
     // centred, as large as fits.
@@ -77,14 +78,14 @@ bool DesktopApp::start() {
     window_ = SDL_CreateWindow("Fifty Rooms", x, y, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
-        std::fprintf(stderr, "fiftyrooms: no window can be opened: %s\n", SDL_GetError());
+        eng::logLine("no window can be opened: %s", SDL_GetError());
         return false;
     }
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!sdl_)
         sdl_ = SDL_CreateRenderer(window_, -1, 0);
     if (!sdl_) {
-        std::fprintf(stderr, "fiftyrooms: no renderer for the window: %s\n", SDL_GetError());
+        eng::logLine("no renderer for the window: %s", SDL_GetError());
         return false;
     }
     SDL_RendererInfo info;
@@ -293,8 +294,18 @@ void DesktopApp::waitForWork() {
     }
 }
 
+// A fault in the game's code while it handles an input or runs a frame is told on standard
+// error; the game goes on (its progress is saved at every change, so nothing is lost).
+template <class Step> void DesktopApp::guarded(Step&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        logLine("a fault in the game, which goes on: %s", e.what());
+    }
+}
+
 void DesktopApp::handleEvent(const SDL_Event& ev) {
-    handle(ev);
+    guarded([&] { handle(ev); });
     somethingHappened();
     if (platform_->quitRequested())
         running_ = false;
@@ -312,7 +323,7 @@ void DesktopApp::runDueFrames() {
     while (running_ && now >= nextFrameMs_ && frames < kMaxCatchUpFrames) {
         if (!engine_->idle())
             somethingHappened();
-        engine_->frame();
+        guarded([&] { engine_->frame(); });
         nextFrameMs_ += kFrameMs;
         ++frames;
         if (platform_->quitRequested())

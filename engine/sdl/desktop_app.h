@@ -51,6 +51,7 @@ class DesktopApp {
   private:
     void handle(const SDL_Event& ev);
     void handleEvent(const SDL_Event& ev); // handle() and what follows any event
+    template <class Step> void guarded(Step&& step);
     void windowEvent(const SDL_WindowEvent& ev);
     void runDueFrames();
     void catchUpWhileIdle();

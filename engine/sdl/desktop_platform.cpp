@@ -1,5 +1,6 @@
 #include "engine/sdl/desktop_platform.h"
 
+#include "engine/log.h"
 #include "engine/sdl/link_handlers.h"
 #include "engine/services/url.h"
 
@@ -11,15 +12,14 @@ namespace eng {
 
 bool DesktopPlatform::openWithSystem(const std::string& url) {
     if (!hasLinkHandler(schemeOf(url))) {
-        std::fprintf(stderr, "fiftyrooms: no program here takes %s links\n", schemeOf(url).c_str());
+        eng::logLine("no program here takes %s links", schemeOf(url).c_str());
         return false;
     }
     // SDL_OpenURL hands the address to the system's opener as one argument, without a shell.
     // Its success only means the opener was started.
     if (SDL_OpenURL(url.c_str()) == 0)
         return true;
-    std::fprintf(stderr, "fiftyrooms: the system could not open %s: %s\n", url.c_str(),
-                 SDL_GetError());
+    eng::logLine("the system could not open %s: %s", url.c_str(), SDL_GetError());
     return false;
 }
 
@@ -50,14 +50,14 @@ bool DesktopPlatform::openStorePage(const std::string& iosAppId,
 bool DesktopPlatform::openBrowser(const std::string& url) {
     if (auto safe = webUrl(url))
         return open(*safe);
-    std::fprintf(stderr, "fiftyrooms: not a web address, not opened: %s\n", url.c_str());
+    eng::logLine("not a web address, not opened: %s", url.c_str());
     return false;
 }
 
 bool DesktopPlatform::copyToClipboard(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) == 0)
         return true;
-    std::fprintf(stderr, "fiftyrooms: the clipboard could not be written: %s\n", SDL_GetError());
+    eng::logLine("the clipboard could not be written: %s", SDL_GetError());
     return false;
 }
 

@@ -8,7 +8,7 @@
 #include "runner/script.h"
 #include "runner/script_runner.h"
 #include "shell/startup.h"
-#include "tests/unit/engine_fixture.h"
+#include "tests/unit/engine/engine_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,211 @@
+// Every clue that carries a room's answer agrees with the room: its answer is read back from
+// the clue's data as a player reads the picture (colours, turns, dice, pictures, lamps, a
+// ticket, a painted grid) and put into the room built headless, whose own solution must then
+// hold.
+
+#include "rooms/framework/drag_sort.h"
+#include "rooms/framework/tiles.h"
+#include "tests/unit/rooms/room_fixture.h"
+
+#include <cmath>
+
+namespace {
+
+using game::room::Clue;
+using game::room::ClueKind;
+using game::room::Room;
+
+class ClueAnswers : public testing_support::RoomTest {
+  protected:
+    Room& room(int n) {
+        game::globals().levelInPlay = n;
+        engine->scenes().gotoScene("level" + std::to_string(n));
+        return *dynamic_cast<Room*>(engine->scenes().current());
+    }
+    // The one clue of kind `kind` that room `r` shows.
+    static Clue clueOf(const Room& r, ClueKind kind) {
+        std::vector<Clue> found;
+        for (auto& c : r.clues())
+            if (c.kind == kind)
+                found.push_back(c);
+        EXPECT_EQ(found.size(), 1u) << "room " << r.number();
+        return found.empty() ? Clue{} : found.front();
+    }
+    // Each tile set, by its own look, to the entry that `matches` picks; the room's flag
+    // computed from those positions.
+    static bool solvedBy(Room& r, const std::function<bool(int tile, eng::Node&)>& matches) {
+        auto& p = r.puzzle();
+        for (int k = 1; k <= static_cast<int>(p.tiles.size()); ++k) {
+            auto& t = r.tile(k);
+            int chosen = 0;
+            for (int pos = 1; pos <= t.length && !chosen; ++pos) {
+                t.look(pos);
+                if (auto n = t.node.lock(); n && matches(k, *n))
+                    chosen = pos;
+            }
+            if (!chosen)
+                return false;
+            t.look(chosen);
+            t.listPos = chosen;
+        }
+        r.recomputeFlag();
+        return r.flagValue();
+    }
+};
+
+TEST_F(ClueAnswers, ColoursNameThePanelsEntries) {
+    for (int n : {51, 60, 61}) {
+        Room& r = room(n);
+        Clue c = clueOf(r, ClueKind::Colours);
+        ASSERT_EQ(c.colours.size(), r.puzzle().tiles.size()) << n;
+        EXPECT_TRUE(solvedBy(r, [&](int k, eng::Node& tile) {
+            return tile.fill == c.colours[static_cast<std::size_t>(k - 1)];
+        })) << n;
+    }
+}
+
+TEST_F(ClueAnswers, TurnsAreHowFarEachTileIsTurned) {
+    for (int n : {53, 54}) {
+        Room& r = room(n);
+        Clue c = clueOf(r, ClueKind::Turns);
+        ASSERT_EQ(c.values.size(), r.puzzle().tiles.size()) << n;
+        // A bar looks the same turned half round; a fan with one red blade does not.
+        const double period = c.things.front() == "bar" ? 180 : 360;
+        EXPECT_TRUE(solvedBy(r, [&](int k, eng::Node& tile) {
+            double want = c.values[static_cast<std::size_t>(k - 1)];
+            return std::fmod(std::fmod(tile.rotation - want, period) + period, period) < 0.01;
+        })) << n;
+    }
+}
+
+TEST_F(ClueAnswers, DiceInARowAreTheWallDigitsFromLeftToRight) {
+    Room& r = room(56);
+    Clue c = clueOf(r, ClueKind::Count);
+    ASSERT_EQ(c.values.size(), 4u);
+    // The digits on the walls, ordered as the player sees them from the left.
+    std::vector<std::pair<double, int>> byX;
+    for (int k = 1; k <= 4; ++k)
+        if (auto n = r.tile(k).node.lock())
+            byX.push_back({n->x, k});
+    std::sort(byX.begin(), byX.end());
+    std::map<int, std::string> wanted;
+    for (std::size_t i = 0; i < byX.size(); ++i)
+        wanted[byX[i].second] = std::to_string(c.values[i]);
+    // The fixed digit already shows its value; the others are set to theirs.
+    for (auto& [tile, text] : wanted) {
+        if (!r.tile(tile).takesTaps) {
+            EXPECT_EQ(r.tile(tile).node.lock()->text, text);
+        }
+    }
+    EXPECT_TRUE(solvedBy(r, [&](int k, eng::Node& t) { return t.text == wanted[k]; }));
+}
+
+TEST_F(ClueAnswers, PicturesInARowAreTheTilesPictures) {
+    Room& r = room(59);
+    Clue c = clueOf(r, ClueKind::Pictures);
+    r.setPanelOpen(true);
+    EXPECT_TRUE(solvedBy(r, [&](int k, eng::Node& base) {
+        bool shown = false;
+        eng::forEachNode(r.view(), [&](eng::Node& n) {
+            shown = shown ||
+                    (n.kind == eng::Kind::Image && n.visible && n.x == base.x && n.y == base.y &&
+                     n.file.find("/" + c.things[static_cast<std::size_t>(k - 1)] + ".") !=
+                         std::string::npos);
+        });
+        return shown;
+    }));
+}
+
+TEST_F(ClueAnswers, TheTicketNamesThePanelsColumnAndRow) {
+    Room& r = room(65);
+    Clue c = clueOf(r, ClueKind::Writing);
+    ASSERT_EQ(c.worldText.size(), 2u);
+    // "COL S", "ROW 34": the letter after the first word, then the row's digits one by one.
+    std::string letter = c.worldText[0].substr(c.worldText[0].find(' ') + 1);
+    std::string row = c.worldText[1].substr(c.worldText[1].find(' ') + 1);
+    std::vector<std::string> entries = {letter, row.substr(0, 1), row.substr(1)};
+    EXPECT_TRUE(solvedBy(r, [&](int k, eng::Node& t) {
+        return t.text == entries[static_cast<std::size_t>(k - 1)];
+    }));
+}
+
+TEST_F(ClueAnswers, LampPatternsSwitchedInTurnLightTheDoor) {
+    Room& r = room(64);
+    Clue c = clueOf(r, ClueKind::Lamps);
+    const int lamps = c.rows * c.cols;
+    ASSERT_EQ(lamps, static_cast<int>(r.puzzle().tiles.size()));
+    std::vector<int> lit(static_cast<std::size_t>(lamps), 0);
+    for (std::size_t step = 0; step < c.lit.size() / lamps; ++step)
+        for (int k = 0; k < lamps; ++k)
+            if (c.lit[step * lamps + k] != lit[k]) {
+                r.stepTile(k + 1);
+                lit[k] = c.lit[step * lamps + k];
+            }
+    EXPECT_TRUE(r.flagValue());
+}
+
+// Rooms with a number pad show its code: as things to count (a die, balls) or as writing.
+TEST_F(ClueAnswers, PadRoomsShowTheirCode) {
+    for (int n : {66, 78, 84, 86, 87}) {
+        Room& r = room(n);
+        ASSERT_FALSE(r.padCode().empty()) << n;
+        std::vector<std::string> shown;
+        for (auto& c : r.clues()) {
+            std::string counted;
+            for (int v : c.kind == ClueKind::Count ? c.values : std::vector<int>{})
+                counted += std::to_string(v);
+            shown.push_back(counted);
+            shown.insert(shown.end(), c.worldText.begin(), c.worldText.end());
+            for (auto& p : c.places)
+                shown.insert(shown.end(), p.text.begin(), p.text.end());
+        }
+        EXPECT_NE(std::find(shown.begin(), shown.end(), r.padCode()), shown.end()) << n;
+    }
+}
+
+TEST_F(ClueAnswers, SortingMarksStandForTheObjectsOfTheirSide) {
+    for (int n : {57, 62, 63}) {
+        Room& r = room(n);
+        Clue c = clueOf(r, ClueKind::Sides);
+        EXPECT_FALSE(c.leftMark.empty()) << n;
+        EXPECT_NE(c.leftMark, c.rightMark) << n;
+        for (int k = 1; k <= 4; ++k) {
+            eng::Node& o = r.get("object" + std::to_string(k));
+            std::string file = o.file.substr(o.file.find_last_of('/') + 1);
+            bool left = o.tag == game::dragsort::sideTag(game::dragsort::Side::Left);
+            const auto& side = left ? c.left : c.right;
+            EXPECT_NE(std::find(side.begin(), side.end(), file), side.end()) << n << " " << file;
+            // A mark never names an object it stands for.
+            EXPECT_EQ(file.find(left ? c.leftMark : c.rightMark), std::string::npos) << n;
+        }
+    }
+}
+
+// Room 58: the letters go where the note's grid has them, in the grid painted on view b.
+TEST_F(ClueAnswers, TheNotesGridPutsTheLettersInTheirCells) {
+    Room& r = room(58);
+    std::vector<Clue> grids;
+    for (auto& c : r.clues())
+        if (c.kind == ClueKind::Grid)
+            grids.push_back(c);
+    ASSERT_EQ(grids.size(), 2u);
+    const Clue& note = grids[0].at ? grids[1] : grids[0];
+    const Clue& painted = grids[0].at ? grids[0] : grids[1];
+    ASSERT_TRUE(painted.at.has_value());
+    touch(130, 300); // row 1: on to view b with the letters
+    ASSERT_TRUE(r.isShown("b"));
+    const auto& g = *painted.at;
+    for (std::size_t i = 0; i < note.cells.size(); ++i) {
+        if (note.cells[i].empty())
+            continue;
+        std::string item = "char" + note.cells[i];
+        eng::Point slot = r.slotCentre(item == "charA" ? 1 : 2);
+        touch(slot.x, slot.y); // select the letter
+        double cw = g.w / painted.cols, ch = g.h / painted.rows;
+        touch(g.x + (static_cast<double>(i % painted.cols) + 0.5) * cw,
+              g.y + (static_cast<double>(i / painted.cols) + 0.5) * ch);
+    }
+    EXPECT_TRUE(r.isShown("c"));
+}
+
+} // namespace
