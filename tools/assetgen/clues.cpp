@@ -145,7 +145,8 @@ void drawSwatches(Canvas& c, const Box& area, const Clue& clue, const Rgba& ink)
 
 // An arrow along the bottom of `box`, pointing left: read the row from its right end.
 void leftwardArrow(Canvas& c, const Box& box, const Rgba& ink) {
-    double y = box.cy(), head = box.h * 0.9, width = std::max(1.0, box.h * 0.22);
+    double y = box.cy(), head = std::max(box.h * 0.9, box.w * 0.06);
+    double width = std::max(1.0, head * 0.2);
     c.line({box.x + head * 0.8, y}, {box.right() - box.w * 0.04, y}, width, ink);
     c.polygon(
         {{box.x + box.w * 0.02, y}, {box.x + head, y - head * 0.5}, {box.x + head, y + head * 0.5}},
@@ -381,7 +382,7 @@ void posterSize(const Clue& clue, double& w, double& h) {
             h = 70;
         return;
     case ClueKind::Pictures:
-        w = std::min(200.0, 52.0 * clue.things.size() + 12), h = clue.backwards ? 100 : 76;
+        w = std::min(200.0, 52.0 * clue.things.size() + 12), h = 76;
         return;
     case ClueKind::Count:
         w = std::min(200.0, 50.0 * clue.values.size() + 16), h = 66;
