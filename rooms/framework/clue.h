@@ -51,8 +51,9 @@ struct Clue {
     std::vector<int> lit;
     int rows = 0, cols = 0;
     std::vector<std::string> cells;
-    bool column = false;  // Colours: one above the other
-    bool stripes = false; // Colours: the bands of a flag
+    bool column = false;    // Colours: one above the other
+    bool stripes = false;   // Colours: the bands of a flag
+    bool backwards = false; // Pictures: read from right to left (an arrow under the row)
     // Sides: the object pictures of each zone and the mark that stands on it.
     std::vector<std::string> left, right;
     std::string leftMark, rightMark;

@@ -13,10 +13,8 @@ class Level67 : public Room {
   public:
     Level67() : Room(67) {}
 
-    std::vector<Clue> clues() const override {
-        return {withText(thing("puzzle.png", "nail"), {"NAIL"}), writing("p_1.png", {"N"}),
-                writing("p_2.png", {"A"}), writing("p_3.png", {"I"}), writing("p_4.png", {"L"})};
-    }
+    // The pieces are the quarters of a picture of a nail; the finished puzzle shows it whole.
+    std::vector<Clue> clues() const override { return {thing("puzzle.png", "nail")}; }
 
   protected:
     void build() override {

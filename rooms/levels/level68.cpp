@@ -1,7 +1,11 @@
 // Room 68: a laptop charger opens the way to the view with a six-letter panel.
 
 #include "rooms/framework/room_registry.h"
+#include "rooms/framework/tiles.h"
 #include "rooms/levels/level68art.h"
+
+#include <algorithm>
+#include <map>
 
 namespace game {
 
@@ -11,7 +15,22 @@ class Level68 : public Room {
   public:
     Level68() : Room(68) {}
 
-    std::vector<Clue> clues() const override { return {writing("room_68_e.jpg", {"REMMUS"})}; }
+    // A row of pictures on the wall before the panel, with an arrow pointing left: their first
+    // letters, read from the right, are the word to enter.
+    std::vector<Clue> clues() const override {
+        std::vector<std::string> letters = solutionEntries(letterList(), puzzle());
+        std::reverse(letters.begin(), letters.end());
+        std::map<std::string, std::vector<std::string>> unused = level68art::kPicturesByLetter;
+        std::vector<std::string> row;
+        for (auto& letter : letters) {
+            auto& things = unused.at(letter);
+            row.push_back(things.front());
+            things.erase(things.begin());
+        }
+        Clue c = pictures("room_68_d.jpg", row);
+        c.backwards = true;
+        return {c};
+    }
 
   protected:
     void build() override {

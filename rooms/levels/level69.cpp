@@ -14,7 +14,10 @@ class Level69 : public Room {
     Level69() : Room(69) {}
 
     std::vector<Clue> clues() const override {
-        return {writing("swimming-pool-4.jpg", {"NO FLASH"})};
+        // A sign by the pool: a camera whose flash is crossed out. The panel opens from a
+        // housing on the next view's wall (the towel, still held, is what lets it open).
+        return {at(thing("swimming-pool-3.jpg", "flash"), {30, 110, 70, 70}),
+                withPlace(writing("swimming-pool-4.jpg", {}), {{255, 128, 60, 68}, "panel", {}})};
     }
 
   protected:

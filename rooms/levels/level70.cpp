@@ -12,9 +12,7 @@ class Level70 : public Room {
   public:
     Level70() : Room(70) {}
 
-    std::vector<Clue> clues() const override {
-        return {withText(thing("paper.png", "candle"), {"FIRE"})};
-    }
+    std::vector<Clue> clues() const override { return {thing("paper.png", "fire")}; }
 
   protected:
     void build() override {

@@ -1,4 +1,5 @@
-// Room 72: a drag-sort room; cotton goes left; ice, coffee and salt go right.
+// Room 72: a drag-sort room; cotton goes left under a shirt (what cotton is made into); ice,
+// coffee and salt go right under a spoon (what goes into food and drink).
 
 #include "rooms/framework/room_registry.h"
 #include "rooms/levels/level72art.h"
@@ -14,7 +15,7 @@ class Level72 : public room::DragSortRoom {
                             level72art::getDraggableObj,
                             {0, 100, 250, 350, 200, 300, 250, 350},
                             "shirt",
-                            "coffee"}) {}
+                            "spoon"}) {}
 };
 
 REGISTER_ROOM(72, Level72);

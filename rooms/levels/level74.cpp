@@ -13,8 +13,10 @@ class Level74 : public Room {
     Level74() : Room(74) {}
 
     std::vector<Clue> clues() const override {
-        return {
-            withPlace(writing("room74_f.jpg", {}), {{180, 250, 120, 80}, "stapler", {"STAPLER"}})};
+        // A stapler lying on the floor of view c, on the way to the panel; the key opens a
+        // locked cabinet beside the door.
+        return {at(thing("room74_c.jpg", "stapler"), {186, 272, 88, 66}),
+                withPlace(writing("room74_e.jpg", {}), {{85, 120, 80, 150}, "locked cabinet", {}})};
     }
 
   protected:

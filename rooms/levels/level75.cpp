@@ -13,7 +13,8 @@ class Level75 : public Room {
     Level75() : Room(75) {}
 
     std::vector<Clue> clues() const override {
-        return {withText(thing("remote_control.png", "remote"), {"POWER"})};
+        // The television that the remote wakes shows the power symbol large on its screen.
+        return {at(thing("room_75_h.jpg", "power"), {137, 14, 60, 56})};
     }
 
   protected:

@@ -143,7 +143,22 @@ void drawSwatches(Canvas& c, const Box& area, const Clue& clue, const Rgba& ink)
     }
 }
 
-void drawPictures(Canvas& c, const Box& box, const Clue& clue) {
+// An arrow along the bottom of `box`, pointing left: read the row from its right end.
+void leftwardArrow(Canvas& c, const Box& box, const Rgba& ink) {
+    double y = box.cy(), head = std::max(box.h * 0.9, box.w * 0.06);
+    double width = std::max(1.0, head * 0.2);
+    c.line({box.x + head * 0.8, y}, {box.right() - box.w * 0.04, y}, width, ink);
+    c.polygon(
+        {{box.x + box.w * 0.02, y}, {box.x + head, y - head * 0.5}, {box.x + head, y + head * 0.5}},
+        ink);
+}
+
+void drawPictures(Canvas& c, const Box& area, const Clue& clue, const Rgba& ink) {
+    Box box = area;
+    if (clue.backwards) {
+        box.h = area.h * 0.74;
+        leftwardArrow(c, {area.x, box.bottom() + area.h * 0.04, area.w, area.h * 0.18}, ink);
+    }
     int n = static_cast<int>(clue.things.size());
     double s = std::min(box.w / n, box.h) * 0.92;
     for (int i = 0; i < n; ++i) {
@@ -328,7 +343,7 @@ void drawClue(Canvas& c, const Box& box, const Clue& clue, const Rgba& ink) {
         drawCounts(c, figure.inset(figure.h * 0.04), clue);
         break;
     case ClueKind::Pictures:
-        drawPictures(c, figure, clue);
+        drawPictures(c, figure, clue, ink);
         break;
     case ClueKind::Lamps:
         drawLamps(c, figure, clue, ink);
@@ -400,6 +415,24 @@ void drawCluePoster(Canvas& c, const Box& box, const Clue& clue) {
     drawClue(c, box.inset(std::min(box.w, box.h) * 0.1), clue, ink);
 }
 
+void drawHousing(Canvas& c, const Box& b, bool keypad) {
+    c.roundRect({b.x + 1.5, b.y + 2, b.w, b.h}, 4, Rgba{0, 0, 0, 0.25});
+    c.roundRect(b, 4, Rgba{0.25, 0.27, 0.3});
+    if (!keypad) {
+        double k = std::min(b.w, b.h) * 0.34;
+        for (int i = 0; i < 4; ++i)
+            c.roundRect(Box::around(b.cx() + (i % 2 ? 0.55 : -0.55) * k,
+                                    b.cy() + (i / 2 ? 0.55 : -0.55) * k, k * 0.85, k * 0.85),
+                        k * 0.15, Rgba{0.55, 0.58, 0.62});
+        return;
+    }
+    double k = std::min(b.w, b.h) * 0.26;
+    for (int i = 0; i < 9; ++i)
+        c.roundRect(Box::around(b.cx() + (i % 3 - 1) * k * 1.1, b.cy() + (i / 3 - 1) * k * 1.1,
+                                k * 0.9, k * 0.9),
+                    k * 0.2, white.darker(0.1));
+}
+
 void drawPlace(Canvas& c, const CluePlace& p) {
     const Box b = boxOf(p.box);
     std::string writing;
@@ -409,6 +442,12 @@ void drawPlace(Canvas& c, const CluePlace& p) {
         return std::isdigit(static_cast<unsigned char>(ch));
     });
     double m = std::min(b.w, b.h);
+    if (p.thing == "panel") { // where the panel opens, though the spot's own need is another
+        drawHousing(c,
+                    Box::around(b.cx(), b.cy(), std::min(b.w * 0.8, 64.0), std::min(m * 0.7, 46.0)),
+                    false);
+        return;
+    }
     if (number) { // a small numbered lamp
         double r = std::min(m * 0.4, 14.0);
         drawIcon(c, Box::around(b.cx(), b.cy(), r * 2, r * 2), "bulb off");

@@ -36,6 +36,8 @@ void drawCluePoster(Canvas& c, const Box& box, const Clue& clue);
 void posterSize(const Clue& clue, double& w, double& h);
 // A thing the room placed on a view: its picture, a plate with its writing, its number.
 void drawPlace(Canvas& c, const CluePlace& p);
+// A panel's or a keypad's housing on the wall: blank buttons that tell nothing.
+void drawHousing(Canvas& c, const Box& b, bool keypad);
 // A wall clock without hands, in the box.
 void drawClueClock(Canvas& c, const Box& box);
 

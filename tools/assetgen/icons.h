@@ -22,6 +22,10 @@ struct IconRule {
 std::vector<IconRule> thingIcons();
 std::vector<IconRule> foodIcons();
 std::vector<IconRule> livingIcons();
+// Rooms 67-75: the puzzle pieces, tried before all others (a lone "p" is otherwise a picture),
+// and the rest, tried after all others.
+std::vector<IconRule> puzzlePieceIcons();
+std::vector<IconRule> rooms67to75Icons();
 
 // The icon for a name, drawn centred in the box; false when no icon fits the name.
 bool drawIcon(Canvas& c, const Box& box, const std::string& name);

@@ -551,6 +551,68 @@ void drawNeed(Canvas& c, const Box& b, const std::string& item, bool onFloor) {
         c.rect(Box::around(sock.cx() + m * 0.08, sock.cy(), m * 0.04, m * 0.14), ink);
         return;
     }
+    if (has("wrench") || has("ranch")) { // a big nut bolting a plate shut
+        Box plate = Box::around(b.cx(), b.cy(), m * 0.62, m * 0.5);
+        c.roundRect(plate, 3, darkSteel);
+        Contour nut;
+        for (int i = 0; i < 6; ++i)
+            nut.push_back({plate.cx() + m * 0.16 * std::cos(i * M_PI / 3),
+                           plate.cy() + m * 0.16 * std::sin(i * M_PI / 3)});
+        c.polygon(nut, steel);
+        c.circle(plate.cx(), plate.cy(), m * 0.06, darkSteel.darker(0.3));
+        return;
+    }
+    if (has("knife")) { // a cord tied across, to be cut
+        c.line({b.x + b.w * 0.1, b.cy() - m * 0.12}, {b.right() - b.w * 0.1, b.cy() + m * 0.1},
+               std::max(2.0, m * 0.06), Rgba{0.8, 0.7, 0.45});
+        c.circle(b.cx(), b.cy(), m * 0.1, Rgba{0.7, 0.6, 0.35});
+        return;
+    }
+    if (has("hammer")) { // cracked bricks: a weak spot of the wall
+        Box patch = Box::around(b.cx(), b.cy(), m * 0.8, m * 0.6);
+        for (int row = 0; row < 3; ++row)
+            for (int k = -1; k < 3; ++k) {
+                double bw = patch.w / 2, bh = patch.h / 3;
+                Box brick{patch.x + k * bw + (row % 2) * bw / 2, patch.y + row * bh, bw - 1.5,
+                          bh - 1.5};
+                Box in{std::max(brick.x, patch.x), brick.y,
+                       std::min(brick.right(), patch.right()) - std::max(brick.x, patch.x),
+                       brick.h};
+                if (in.w > 1)
+                    c.rect(in, Rgba{0.7, 0.36, 0.26});
+            }
+        c.polyline({{patch.cx() - m * 0.05, patch.y},
+                    {patch.cx() + m * 0.06, patch.cy() - m * 0.05},
+                    {patch.cx() - m * 0.04, patch.cy() + m * 0.06},
+                    {patch.cx() + m * 0.05, patch.bottom()}},
+                   std::max(1.0, m * 0.025), ink);
+        return;
+    }
+    if (has("towel")) { // a dark stain to be rubbed away
+        c.ellipse(b.cx(), b.cy(), m * 0.4, m * 0.18, Rgba{0.2, 0.16, 0.1, 0.55});
+        c.ellipse(b.cx() + m * 0.2, b.cy() - m * 0.05, m * 0.16, m * 0.1,
+                  Rgba{0.2, 0.16, 0.1, 0.5});
+        return;
+    }
+    if (has("shirt")) { // an empty hanger on a hook
+        Pt hook{b.cx(), b.cy() - m * 0.25};
+        c.circle(hook.x, hook.y - m * 0.05, m * 0.05, darkSteel);
+        c.arc(hook.x, hook.y + m * 0.04, m * 0.06, 180, 450, std::max(1.0, m * 0.025), darkSteel);
+        c.polyline({{hook.x - m * 0.32, hook.y + m * 0.28},
+                    {hook.x, hook.y + m * 0.1},
+                    {hook.x + m * 0.32, hook.y + m * 0.28},
+                    {hook.x - m * 0.32, hook.y + m * 0.28}},
+                   std::max(1.2, m * 0.03), wood.darker(0.2));
+        return;
+    }
+    if (has("remote")) { // a television, dark until it is switched on
+        Box tv = Box::around(b.cx(), b.cy(), m * 1.2, m * 0.75);
+        c.roundRect(tv, 3, ink);
+        c.rect(tv.inset(m * 0.05), Rgba{0.16, 0.2, 0.26});
+        c.line({tv.x + tv.w * 0.2, tv.y + tv.h * 0.25}, {tv.x + tv.w * 0.35, tv.y + tv.h * 0.15},
+               std::max(1.0, m * 0.03), white.withAlpha(0.25));
+        return;
+    }
     if (has("key")) {
         Box plate = Box::around(b.cx(), b.cy(), m * 0.3, m * 0.5);
         c.roundRect(plate, m * 0.08, gold.darker(0.15));
@@ -575,24 +637,9 @@ void drawThing(Canvas& c, const Thing& t, const Spot& s) {
     case ThingKind::None:
         return;
     case ThingKind::Panel:
-    case ThingKind::Keypad: {
-        c.roundRect({b.x + 1.5, b.y + 2, b.w, b.h}, 4, Rgba{0, 0, 0, 0.25});
-        c.roundRect(b, 4, Rgba{0.25, 0.27, 0.3});
-        if (t.kind == ThingKind::Panel) { // a housing with blank buttons: it tells nothing
-            double k = std::min(b.w, b.h) * 0.34;
-            for (int i = 0; i < 4; ++i)
-                c.roundRect(Box::around(b.cx() + (i % 2 ? 0.55 : -0.55) * k,
-                                        b.cy() + (i / 2 ? 0.55 : -0.55) * k, k * 0.85, k * 0.85),
-                            k * 0.15, Rgba{0.55, 0.58, 0.62});
-        } else {
-            double k = std::min(b.w, b.h) * 0.26;
-            for (int i = 0; i < 9; ++i)
-                c.roundRect(Box::around(b.cx() + (i % 3 - 1) * k * 1.1,
-                                        b.cy() + (i / 3 - 1) * k * 1.1, k * 0.9, k * 0.9),
-                            k * 0.2, white.darker(0.1));
-        }
+    case ThingKind::Keypad:
+        drawHousing(c, b, t.kind == ThingKind::Keypad);
         return;
-    }
     case ThingKind::Drop: // the zone's mark stands there (the room's clue)
         return;
     case ThingKind::Take: // lying where it is, with its shadow; on the wall, on a ledge
@@ -702,6 +749,18 @@ void drawView(Canvas& c, const Picture& p) {
     std::map<std::string, int> seen; // zones of the same hint so far
     for (auto& s : spots)
         things.push_back(thingOf(p, s, seen[s.hints.front()]++));
+    // A lock that a key opens sits on the door where its spot meets the door.
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        Thing& t = things[i];
+        const Box& z = spots[i].zone;
+        double x0 = std::max(z.x, door.x), x1 = std::min(z.right(), door.right());
+        double y0 = std::max(z.y, door.y), y1 = std::min(z.bottom(), door.bottom());
+        bool onDoor = t.box.cx() > door.x && t.box.cx() < door.right() && t.box.cy() > door.y &&
+                      t.box.cy() < door.bottom();
+        if (t.kind == ThingKind::Use && !onDoor && x1 - x0 > 16 && y1 - y0 > 16 &&
+            normalised(stemOf(t.item->path)).find("key") != std::string::npos)
+            t.box = Box::around((x0 + x1) / 2, (y0 + y1) / 2, t.box.w, t.box.h);
+    }
     std::vector<Box> obstacles;
     for (std::size_t i = 0; i < spots.size(); ++i) {
         const Box& z = spots[i].zone;

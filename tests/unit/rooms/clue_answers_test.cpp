@@ -7,6 +7,8 @@
 #include "rooms/framework/tiles.h"
 #include "tests/unit/rooms/room_fixture.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -50,6 +52,36 @@ class ClueAnswers : public testing_support::RoomTest {
         }
         r.recomputeFlag();
         return r.flagValue();
+    }
+    // A letter panel set so that its writing, fixed letters and tiles read left to right,
+    // spells `word`: false when the panel has another number of letters, a fixed letter
+    // disagrees, or the room's flag does not hold.
+    static bool panelSpells(Room& r, const std::string& word) {
+        std::vector<eng::Node*> letters;
+        eng::forEachNode(r.get("panel"), [&](eng::Node& n) {
+            if (n.kind == eng::Kind::Text)
+                letters.push_back(&n);
+        });
+        std::sort(letters.begin(), letters.end(),
+                  [](const eng::Node* a, const eng::Node* b) { return a->x < b->x; });
+        if (letters.size() != word.size())
+            return false;
+        auto wanted = [&](const eng::Node& n) {
+            auto at = std::find(letters.begin(), letters.end(), &n) - letters.begin();
+            return std::string(1, word[static_cast<std::size_t>(at)]);
+        };
+        std::vector<const eng::Node*> tiles;
+        for (int k = 1; k <= static_cast<int>(r.puzzle().tiles.size()); ++k)
+            tiles.push_back(r.tile(k).node.lock().get());
+        for (auto* n : letters)
+            if (std::find(tiles.begin(), tiles.end(), n) == tiles.end() && n->text != wanted(*n))
+                return false;
+        return solvedBy(r, [&](int, eng::Node& tile) { return tile.text == wanted(tile); });
+    }
+    static std::string upper(std::string s) {
+        for (auto& ch : s)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        return s;
     }
 };
 
@@ -116,6 +148,32 @@ TEST_F(ClueAnswers, PicturesInARowAreTheTilesPictures) {
     }));
 }
 
+// A thing the player names (a nail, a no-flash sign, a fire, a stapler, the power symbol) is
+// the word of the room's letter panel, its fixed letters included.
+TEST_F(ClueAnswers, ANamedThingIsTheLetterPanelsWord) {
+    for (int n : {67, 69, 70, 74, 75}) {
+        Room& r = room(n);
+        Clue c = clueOf(r, ClueKind::Thing);
+        ASSERT_EQ(c.things.size(), 1u) << n;
+        EXPECT_TRUE(panelSpells(r, upper(c.things.front()))) << n << " " << c.things.front();
+        EXPECT_TRUE(c.worldText.empty()) << n << ": the word is not written";
+    }
+}
+
+// Room 68: the first letters of a row of pictures, read the way its arrow points (from the
+// right), are the panel's word; read the other way they are not.
+TEST_F(ClueAnswers, PicturesReadFromTheRightSpellThePanelsWord) {
+    Room& r = room(68);
+    Clue c = clueOf(r, ClueKind::Pictures);
+    ASSERT_TRUE(c.backwards);
+    std::string leftToRight;
+    for (auto& t : c.things)
+        leftToRight += upper(t.substr(0, 1));
+    std::string fromTheRight(leftToRight.rbegin(), leftToRight.rend());
+    EXPECT_TRUE(panelSpells(r, fromTheRight)) << fromTheRight;
+    EXPECT_FALSE(panelSpells(r, leftToRight)) << leftToRight;
+}
+
 TEST_F(ClueAnswers, TheTicketNamesThePanelsColumnAndRow) {
     Room& r = room(65);
     Clue c = clueOf(r, ClueKind::Writing);
@@ -164,7 +222,7 @@ TEST_F(ClueAnswers, PadRoomsShowTheirCode) {
 }
 
 TEST_F(ClueAnswers, SortingMarksStandForTheObjectsOfTheirSide) {
-    for (int n : {57, 62, 63}) {
+    for (int n : {57, 62, 63, 71, 72}) {
         Room& r = room(n);
         Clue c = clueOf(r, ClueKind::Sides);
         EXPECT_FALSE(c.leftMark.empty()) << n;
