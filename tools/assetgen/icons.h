@@ -22,6 +22,7 @@ struct IconRule {
 std::vector<IconRule> thingIcons();
 std::vector<IconRule> foodIcons();
 std::vector<IconRule> livingIcons();
+std::vector<IconRule> lastRoomsIcons(); // tried first: "digging tool" is a spade, not a gear
 
 // The icon for a name, drawn centred in the box; false when no icon fits the name.
 bool drawIcon(Canvas& c, const Box& box, const std::string& name);

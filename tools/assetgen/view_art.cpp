@@ -551,6 +551,22 @@ void drawNeed(Canvas& c, const Box& b, const std::string& item, bool onFloor) {
         c.rect(Box::around(sock.cx() + m * 0.08, sock.cy(), m * 0.04, m * 0.14), ink);
         return;
     }
+    if (has("hammer")) { // cracked plaster over a hollow, to be knocked through
+        Box patch = Box::around(b.cx(), b.cy(), m * 0.8, m * 0.6);
+        c.ellipse(patch.cx(), patch.cy(), patch.w / 2, patch.h / 2, Rgba{0.85, 0.82, 0.76});
+        c.polyline({{patch.x + patch.w * 0.2, patch.y + patch.h * 0.3},
+                    {patch.cx(), patch.cy()},
+                    {patch.x + patch.w * 0.45, patch.bottom() - patch.h * 0.15}},
+                   std::max(1.0, m * 0.03), ink.withAlpha(0.7));
+        c.polyline({{patch.cx(), patch.cy()},
+                    {patch.right() - patch.w * 0.2, patch.y + patch.h * 0.25},
+                    {patch.right() - patch.w * 0.1, patch.cy()}},
+                   std::max(1.0, m * 0.03), ink.withAlpha(0.7));
+        c.line({patch.cx(), patch.cy()},
+               {patch.right() - patch.w * 0.25, patch.bottom() - patch.h * 0.2},
+               std::max(1.0, m * 0.025), ink.withAlpha(0.6));
+        return;
+    }
     if (has("key")) {
         Box plate = Box::around(b.cx(), b.cy(), m * 0.3, m * 0.5);
         c.roundRect(plate, m * 0.08, gold.darker(0.15));
