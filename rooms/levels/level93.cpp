@@ -17,7 +17,7 @@ class Level93 : public Room {
         const auto digits = solutionEntries(digitList(), puzzle());
         return {
             at(counts("room93_f.jpg", "plant", {std::stoi(digits.at(0) + digits.at(1))}),
-               {204, 224, 94, 44}),
+               {186, 222, 90, 44}),
             withPlace(writing("room93_g.jpg", {}), {{50, 300, 80, 120}, "garden box", {"Garden"}})};
     }
 
