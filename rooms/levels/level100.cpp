@@ -52,11 +52,25 @@ class Level100 : public Room {
     Level100() : Room(100) {}
 
     std::vector<Clue> clues() const override {
-        return {withText(colours("lit_them.png", {{0, 0, 1}, {0, 0.7, 0}}), {"Light them"}),
-                withPlace(writing("room_100_g.jpg", {}), {{250, 90, 60, 55}, "candle", {}})};
+        Clue flames =
+            withText(colours("lit_them.png", solutionEntries(level100art::kColours, puzzle())),
+                     {"Light them"});
+        flames.things = {"candle"};
+        // The way out of the last room, under a banner.
+        return {flames, candlesOverThePanel(),
+                withPlace(
+                    writing("room_100_h.jpg", {}),
+                    {{48, 4, 224, 46}, "banner", {"Congratulations!", "All fifty rooms escaped"}})};
     }
 
   protected:
+    // Two unlit candles on the wall above the panel that lights them.
+    static Clue candlesOverThePanel() {
+        Clue c = writing("room_100_g.jpg", {});
+        c.places = {{{246, 40, 34, 48}, "candle", {}}, {{280, 40, 34, 48}, "candle", {}}};
+        return c;
+    }
+
     void build() override {
         addViews(level100art::getMainRoom());
         auto puzzle = level100art::getPuzzle();

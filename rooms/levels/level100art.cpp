@@ -33,8 +33,7 @@ eng::NodePtr getPaperZoom() {
 }
 
 Panel getPuzzle() {
-    const std::vector<eng::Color> colours = {{0, 0, 0}, {1, 0, 0}, {1, 0.5, 0},
-                                             {1, 1, 0}, {0, 0, 1}, {0, 1, 0}};
+    const std::vector<eng::Color>& colours = kColours;
     Panel p;
     p.group->insert(textpad(300, 225, 165, 220));
     p.addTile(colourTile(120, 190, colours));

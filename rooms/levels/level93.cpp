@@ -13,8 +13,11 @@ class Level93 : public Room {
     Level93() : Room(93) {}
 
     std::vector<Clue> clues() const override {
+        // Where the seeds were sown, as many plants come up as the panel's number.
+        const auto digits = solutionEntries(digitList(), puzzle());
         return {
-            withText(counts("room93_f.jpg", "plant", {6}), {"No. 06"}),
+            at(counts("room93_f.jpg", "plant", {std::stoi(digits.at(0) + digits.at(1))}),
+               {186, 222, 90, 44}),
             withPlace(writing("room93_g.jpg", {}), {{50, 300, 80, 120}, "garden box", {"Garden"}})};
     }
 

@@ -14,8 +14,11 @@ class Level94 : public Room {
     Level94() : Room(94) {}
 
     std::vector<Clue> clues() const override {
-        return {pictures("room_94_j.jpg", {"bed", "book", "coffeemaker", "pen", "pencil"},
-                         {-1, 1, -1, 1, 1}),
+        // The five things in the panel's order, each bright or dark as the solution has it.
+        std::vector<int> lit;
+        for (auto& s : puzzle().solution)
+            lit.push_back(s.pos == level94art::kBrightEntry ? 1 : -1);
+        return {pictures("room_94_h.jpg", {"bed", "book", "coffeemaker", "pen", "pencil"}, lit),
                 thing("puzzle.png", "key"),
                 writing("1.png", {"1"}),
                 writing("2.png", {"2"}),

@@ -8,8 +8,7 @@ namespace game::level94art {
 using namespace room;
 
 namespace {
-// Entry 1 is the dark look (multiply, state 1), entry 2 the bright one (colour dodge, state 0).
-constexpr int kDark = 1, kBright = 2;
+constexpr int kDark = 1, kBright = kBrightEntry;
 
 struct ToggleTile {
     const char* name;

@@ -7,6 +7,10 @@
 
 namespace game::level94art {
 
+// A toggle tile's entry 1 is the dark look (multiply, state 1), entry 2 the bright one (colour
+// dodge, state 0).
+inline constexpr int kBrightEntry = 2;
+
 room::NamedViews getMainRoom();
 room::NamedViews getDoorOpen();
 std::vector<room::ItemSpec> getBriefcase();

@@ -12,7 +12,10 @@ class Level95 : public Room {
     Level95() : Room(95) {}
 
     std::vector<Clue> clues() const override {
-        return {withPlace(writing("room_95_a.jpg", {}), {{250, 100, 70, 70}, "panel", {}})};
+        // What lies on the sofa is the word the panel under "SOFA" wants.
+        return {at(thing("room_95_a.jpg", "sofa"), {4, 180, 120, 100}),
+                at(thing("room_95_a.jpg", "tiger"), {24, 175, 80, 80}),
+                withPlace(writing("room_95_a.jpg", {}), {{250, 100, 70, 70}, "panel", {}})};
     }
 
   protected:

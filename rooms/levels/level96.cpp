@@ -13,9 +13,11 @@ class Level96 : public Room {
     Level96() : Room(96) {}
 
     std::vector<Clue> clues() const override {
-        return {
-            withPlace(writing("room_96_a.jpg", {}), {{250, 100, 70, 70}, "panel", {}}),
-            withPlace(writing("room_96_b.jpg", {"PROTEIN"}), {{250, 100, 70, 70}, "panel", {}})};
+        return {// Weights on the floor of one side, what builds the muscle for them on the other.
+                at(thing("room_96_a.jpg", "dumbbell"), {14, 214, 110, 64}),
+                withPlace(writing("room_96_a.jpg", {}), {{250, 100, 70, 70}, "panel", {}}),
+                pictures("room_96_b.jpg", {"steak", "egg", "fish"}),
+                withPlace(writing("room_96_b.jpg", {}), {{250, 100, 70, 70}, "panel", {}})};
     }
 
   protected:

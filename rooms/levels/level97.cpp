@@ -13,7 +13,8 @@ class Level97 : public Room {
     Level97() : Room(97) {}
 
     std::vector<Clue> clues() const override {
-        Clue lamps = writing("room_97_a.jpg", {"Only 4 may shine"});
+        // Beside the door, four lamps in a row with only the last one lit.
+        Clue lamps = at(game::room::lamps("room_97_a.jpg", 1, 4, {0, 0, 0, 1}), {246, 150, 70, 24});
         lamps.places = {{{120, 0, 65, 30}, "1", {}},
                         {{15, 175, 55, 25}, "2", {}},
                         {{35, 295, 110, 35}, "3", {}},

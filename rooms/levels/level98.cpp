@@ -15,7 +15,12 @@ class Level98 : public Room {
     Level98() : Room(98) {}
 
     std::vector<Clue> clues() const override {
-        return {writing("paper.png", {"R I P"}), writing("bone.png", {"24"}),
+        // The digits (tiles 4 and 5) as two heaps of bones, one per digit.
+        std::vector<int> heaps;
+        for (std::size_t k = 3; k < puzzle().solution.size(); ++k)
+            heaps.push_back(
+                std::stoi(digitList().at(static_cast<std::size_t>(puzzle().solution[k].pos - 1))));
+        return {thing("paper.png", "gravestone"), counts("bone.png", "bone", heaps),
                 withPlace(writing("room_98_g.jpg", {}), {{250, 220, 50, 50}, "panel", {}})};
     }
 

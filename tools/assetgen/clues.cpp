@@ -104,6 +104,29 @@ Rgba textOn(const Rgba& bg) {
     return lum > 0.55 ? ink : white;
 }
 
+// Candles side by side, each burning with a flame of its colour.
+void drawFlames(Canvas& c, const Box& box, const Clue& clue) {
+    int n = static_cast<int>(clue.colours.size());
+    double w = std::min(box.w / n * 0.3, box.h * 0.18);
+    for (int i = 0; i < n; ++i) {
+        double cx = box.x + box.w * (i + 0.5) / n;
+        Box wax{cx - w / 2, box.y + box.h * 0.5, w, box.h * 0.48};
+        c.rect(wax.inset(-std::max(0.6, w * 0.06)), ink.withAlpha(0.5));
+        c.rect(wax, paper.darker(0.08));
+        c.rect({wax.x, wax.y, wax.w * 0.35, wax.h}, white.withAlpha(0.6));
+        c.line({cx, wax.y}, {cx, wax.y - box.h * 0.06}, std::max(0.8, w * 0.08), ink);
+        Rgba flame = rgbaOf(clue.colours[static_cast<std::size_t>(i)]);
+        double fy = box.y + box.h * 0.26, fh = box.h * 0.2;
+        c.ellipse(cx, fy, w * 1.1, fh * 1.3, flame.withAlpha(0.25));
+        c.polygon({{cx, fy - fh},
+                   {cx + w * 0.55, fy + fh * 0.3},
+                   {cx, fy + fh * 0.8},
+                   {cx - w * 0.55, fy + fh * 0.3}},
+                  flame);
+        c.ellipse(cx, fy + fh * 0.35, w * 0.16, fh * 0.3, flame.lighter(0.6));
+    }
+}
+
 void drawSwatches(Canvas& c, const Box& area, const Clue& clue, const Rgba& ink) {
     int n = static_cast<int>(clue.colours.size());
     bool labels = labelsEntries(clue, clue.colours.size());
@@ -270,6 +293,8 @@ void checkClue(const Clue& clue) {
     case ClueKind::Colours:
         if (clue.colours.empty())
             fail("a colour clue without colours");
+        if (!clue.things.empty() && clue.things != std::vector<std::string>{"candle"})
+            fail("colours are squares, bands or candles' flames");
         break;
     case ClueKind::Count:
         if (clue.things.size() != 1 || clue.values.empty())
@@ -333,11 +358,15 @@ bool hasFigure(const Clue& clue) {
 void drawClue(Canvas& c, const Box& box, const Clue& clue, const Rgba& ink) {
     // Writing that goes with a figure (not its labels) sits under it.
     bool caption = !clue.worldText.empty() && clue.kind != ClueKind::Writing &&
-                   clue.kind != ClueKind::Colours && clue.kind != ClueKind::Grid;
+                   (clue.kind != ClueKind::Colours || !clue.things.empty()) &&
+                   clue.kind != ClueKind::Grid;
     Box figure = caption ? Box{box.x, box.y, box.w, box.h * 0.68} : box;
     switch (clue.kind) {
     case ClueKind::Colours:
-        drawSwatches(c, figure.inset(figure.h * 0.04), clue, ink);
+        if (clue.things.empty())
+            drawSwatches(c, figure.inset(figure.h * 0.04), clue, ink);
+        else
+            drawFlames(c, figure.inset(figure.h * 0.04), clue);
         break;
     case ClueKind::Count:
         drawCounts(c, figure.inset(figure.h * 0.04), clue);
@@ -446,6 +475,25 @@ void drawPlace(Canvas& c, const CluePlace& p) {
         drawHousing(c,
                     Box::around(b.cx(), b.cy(), std::min(b.w * 0.8, 64.0), std::min(m * 0.7, 46.0)),
                     false);
+        return;
+    }
+    if (p.thing == "banner") { // a cloth hung across the wall, its writing on it
+        c.rect({b.x + 2, b.y + 3, b.w, b.h}, Rgba{0, 0, 0, 0.25});
+        c.polygon({{b.x, b.y},
+                   {b.right(), b.y},
+                   {b.right() - m * 0.3, b.cy()},
+                   {b.right(), b.bottom()},
+                   {b.x, b.bottom()},
+                   {b.x + m * 0.3, b.cy()}},
+                  Rgba{0.78, 0.12, 0.16});
+        c.rect({b.x, b.y, b.w, m * 0.08}, gold);
+        c.rect({b.x, b.bottom() - m * 0.08, b.w, m * 0.08}, gold);
+        std::string lines;
+        for (auto& q : p.text)
+            lines += (lines.empty() ? "" : "\n") + q;
+        Box cloth = b.inset(m * 0.14);
+        c.textBox(lines, {cloth.x + m * 0.3, cloth.y, cloth.w - m * 0.6, cloth.h}, m * 0.4, white,
+                  true);
         return;
     }
     if (number) { // a small numbered lamp

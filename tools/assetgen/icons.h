@@ -26,6 +26,7 @@ std::vector<IconRule> livingIcons();
 // and the rest, tried after all others.
 std::vector<IconRule> puzzlePieceIcons();
 std::vector<IconRule> rooms67to75Icons();
+std::vector<IconRule> lastRoomsIcons(); // tried first: "digging tool" is a spade, not a gear
 
 // The icon for a name, drawn centred in the box; false when no icon fits the name.
 bool drawIcon(Canvas& c, const Box& box, const std::string& name);

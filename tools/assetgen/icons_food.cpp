@@ -163,7 +163,12 @@ void cotton(Canvas& c, const std::string&) {
         c.circle(p.x, p.y, 15, white.darker(0.03));
 }
 
+// Outlined, so that it reads on pale paper as well as on the dark bar.
 void bone(Canvas& c, const std::string&) {
+    const Rgba edge{0.55, 0.5, 0.4};
+    c.line({26, 74}, {74, 26}, 20, edge);
+    for (auto p : {Pt{18, 74}, Pt{26, 82}, Pt{74, 18}, Pt{82, 26}})
+        c.circle(p.x, p.y, 13, edge);
     c.line({26, 74}, {74, 26}, 14, paper);
     for (auto p : {Pt{18, 74}, Pt{26, 82}, Pt{74, 18}, Pt{82, 26}})
         c.circle(p.x, p.y, 10, paper);

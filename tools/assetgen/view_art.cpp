@@ -551,6 +551,21 @@ void drawNeed(Canvas& c, const Box& b, const std::string& item, bool onFloor) {
         c.rect(Box::around(sock.cx() + m * 0.08, sock.cy(), m * 0.04, m * 0.14), ink);
         return;
     }
+    if (has("digging") || has("spade") || has("shovel") || has("seed")) {
+        // A bed of earth in a wooden edging: untouched for the spade, dug into rows for seeds.
+        Box bed = Box::around(b.cx(), b.cy() + m * 0.1, b.w * 3, m * 0.55);
+        c.rect(bed.inset(-2), wood.darker(0.2));
+        c.rect(bed, Rgba{0.42, 0.3, 0.2});
+        if (has("seed"))
+            for (int i = 1; i <= 3; ++i)
+                c.line({bed.x + 4, bed.y + bed.h * i / 4}, {bed.right() - 4, bed.y + bed.h * i / 4},
+                       std::max(1.2, bed.h * 0.08), Rgba{0.28, 0.19, 0.12});
+        else
+            for (int i = 0; i < 7; ++i)
+                c.circle(bed.x + bed.w * (0.1 + 0.13 * i), bed.y + bed.h * (0.3 + 0.35 * (i % 2)),
+                         std::max(1.0, bed.h * 0.07), Rgba{0.55, 0.42, 0.3});
+        return;
+    }
     if (has("wrench") || has("ranch")) { // a big nut bolting a plate shut
         Box plate = Box::around(b.cx(), b.cy(), m * 0.62, m * 0.5);
         c.roundRect(plate, 3, darkSteel);

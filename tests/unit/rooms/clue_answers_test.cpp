@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -86,7 +87,7 @@ class ClueAnswers : public testing_support::RoomTest {
 };
 
 TEST_F(ClueAnswers, ColoursNameThePanelsEntries) {
-    for (int n : {51, 60, 61}) {
+    for (int n : {51, 60, 61, 100}) {
         Room& r = room(n);
         Clue c = clueOf(r, ClueKind::Colours);
         ASSERT_EQ(c.colours.size(), r.puzzle().tiles.size()) << n;
@@ -264,6 +265,127 @@ TEST_F(ClueAnswers, TheNotesGridPutsTheLettersInTheirCells) {
               g.y + (static_cast<double>(i / painted.cols) + 0.5) * ch);
     }
     EXPECT_TRUE(r.isShown("c"));
+}
+
+// Word panels: the player names what a picture shows and counts the letters from the panel;
+// the digits are things counted, one number a group, read with the panel's leading zeros.
+// The names are the ones a player gives the pictures, so they stand here as a table.
+TEST_F(ClueAnswers, NamedThingsAndCountedThingsFillTheWordAndDigitTiles) {
+    struct Case {
+        int room;
+        std::vector<std::string> shown; // things the room's pictures show
+        std::string word;               // what the player makes of them ("" : no letters)
+    };
+    const std::vector<Case> cases = {
+        {93, {"plant"}, ""},
+        {95, {"sofa", "tiger"}, "TIGER"},
+        {96, {"dumbbell", "steak", "egg", "fish"}, "PROTEIN"},
+        {98, {"gravestone", "bone"}, "RIP"},
+    };
+    for (const Case& k : cases) {
+        Room& r = room(k.room);
+        std::set<std::string> things;
+        std::string counted;
+        for (auto& c : r.clues()) {
+            things.insert(c.things.begin(), c.things.end());
+            if (c.kind == ClueKind::Count)
+                for (int v : c.values)
+                    counted += std::to_string(v);
+        }
+        for (auto& t : k.shown)
+            EXPECT_TRUE(things.count(t)) << k.room << " shows no " << t;
+        r.setPanelOpen(true);
+        // The letters of the panel from left to right: its tiles and the fixed letters between
+        // them; the digit tiles in their order.
+        std::vector<std::pair<double, eng::Node*>> letters;
+        std::vector<eng::Node*> digitTiles;
+        std::set<const eng::Node*> tiles;
+        double letterRow = -1;
+        for (int t = 1; t <= static_cast<int>(r.puzzle().tiles.size()); ++t) {
+            auto n = r.tile(t).node.lock();
+            ASSERT_TRUE(n) << k.room;
+            tiles.insert(n.get());
+            if (r.tile(t).length == static_cast<int>(game::room::letterList().size())) {
+                letters.push_back({n->x, n.get()});
+                letterRow = n->y;
+            } else {
+                digitTiles.push_back(n.get());
+            }
+        }
+        eng::forEachNode(r.view(), [&](eng::Node& n) {
+            if (n.kind == eng::Kind::Text && n.visible && !tiles.count(&n) && n.y == letterRow &&
+                n.text.size() == 1 && std::isupper(static_cast<unsigned char>(n.text[0])))
+                letters.push_back({n.x, &n});
+        });
+        std::sort(letters.begin(), letters.end());
+        ASSERT_EQ(letters.size(), k.word.size()) << k.room;
+        std::map<const eng::Node*, std::string> wanted;
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            std::string letter(1, k.word[i]);
+            if (tiles.count(letters[i].second))
+                wanted[letters[i].second] = letter;
+            else
+                EXPECT_EQ(letters[i].second->text, letter) << k.room << " fixed letter " << i;
+        }
+        ASSERT_LE(counted.size(), digitTiles.size()) << k.room;
+        counted.insert(0, digitTiles.size() - counted.size(), '0');
+        for (std::size_t i = 0; i < digitTiles.size(); ++i)
+            wanted[digitTiles[i]] = counted.substr(i, 1);
+        EXPECT_TRUE(solvedBy(r, [&](int t, eng::Node& n) {
+            return n.text == wanted[r.tile(t).node.lock().get()];
+        })) << k.room;
+    }
+}
+
+// Room 94: the five things painted bright or dark are the toggle tiles to make bright or
+// leave dark.
+TEST_F(ClueAnswers, BrightAndDarkPicturesAreTheToggleTilesLooks) {
+    Room& r = room(94);
+    Clue c = clueOf(r, ClueKind::Pictures);
+    ASSERT_EQ(c.lit.size(), r.puzzle().tiles.size());
+    EXPECT_NE(c.file, "room_94_j.jpg"); // not beside the panel it solves
+    EXPECT_TRUE(solvedBy(r, [&](int k, eng::Node& tile) {
+        bool bright = tile.pictureFill && tile.pictureFill->blend == eng::Blend::ColorDodge;
+        return bright == (c.lit[static_cast<std::size_t>(k - 1)] > 0);
+    }));
+}
+
+// Room 97: the lamps of the painted row that are lit are the numbered lamps to switch on; the
+// door then opens.
+TEST_F(ClueAnswers, ThePaintedLampRowLightsTheNumberedLampsThatOpenTheDoor) {
+    Room& r = room(97);
+    Clue c = clueOf(r, ClueKind::Lamps);
+    std::vector<game::room::ClueBox> numbered;
+    for (auto& clue : r.clues())
+        for (auto& p : clue.places)
+            if (p.thing.size() == 1 && std::isdigit(static_cast<unsigned char>(p.thing[0])))
+                numbered.push_back(p.box);
+    ASSERT_EQ(numbered.size(), c.lit.size());
+    ASSERT_TRUE(c.at.has_value());
+    for (std::size_t k = 0; k < c.lit.size(); ++k)
+        if (c.lit[k])
+            touch(numbered[k].x + numbered[k].w / 2, numbered[k].y + numbered[k].h / 2);
+    touch(160, 175); // the door
+    EXPECT_TRUE(r.isShown("b"));
+}
+
+// Room 99: "Winner + Red": the roulette's winning number and the red bottle's number, added.
+TEST_F(ClueAnswers, TheWinnerPlusTheRedBottleIsThePanelsNumber) {
+    Room& r = room(99);
+    Clue bottles = clueOf(r, ClueKind::Colours);
+    ASSERT_EQ(bottles.worldText.size(), bottles.colours.size());
+    int red = -1;
+    for (std::size_t i = 0; i < bottles.colours.size(); ++i)
+        if (bottles.colours[i] == eng::Color{1, 0, 0})
+            red = std::stoi(bottles.worldText[i]);
+    Clue table = clueOf(r, ClueKind::Thing);
+    ASSERT_EQ(table.worldText.size(), 1u);
+    const std::string& winner = table.worldText[0];
+    int sum = std::stoi(winner.substr(winner.find(':') + 1)) + red;
+    std::string digits = (sum < 10 ? "0" : "") + std::to_string(sum);
+    EXPECT_TRUE(solvedBy(r, [&](int k, eng::Node& t) {
+        return t.text == digits.substr(static_cast<std::size_t>(k - 1), 1);
+    }));
 }
 
 } // namespace
