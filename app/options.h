@@ -18,7 +18,7 @@ struct Options {
     bool help = false;      // usage on standard output, exit 0
     bool showZones = false; // the developer overlay over the pictures
     bool version = false;
-    std::optional<std::string> record; // the play script the player's input is written to
+    std::optional<std::string> record;   // the play script the player's input is written to
     std::optional<std::string> solve;    // a room number or "all"
     std::optional<std::string> solveOut; // where --solve writes its paths' files
 };

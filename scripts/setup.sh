@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfaad-dev
   nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format
   xvfb xdotool x11-apps imagemagick libx11-dev
   sox ffmpeg optipng
   tesseract-ocr tesseract-ocr-eng

@@ -3,8 +3,8 @@
 // them nothing more is shown.
 
 #include "engine/services/url.h"
-#include "tests/unit/shell/menu_links.h"
 #include "tests/unit/rooms/room_fixture.h"
+#include "tests/unit/shell/menu_links.h"
 
 #include <gtest/gtest.h>
 

@@ -136,10 +136,10 @@ TEST_F(RenderTest, PictureBlendsExposureAndAdditiveBlending) {
 TEST_F(RenderTest, CompositesOfOnePictureOverTwoOthersAreKeptApart) {
     auto tree = eng::newGroup();
     using testing_support::pictureRect;
-    tree->insert(pictureRect(80, 240, 40, 40, "assets/fx/up.png", eng::Blend::Multiply,
-                             "assets/fx/lo.png"));
-    tree->insert(pictureRect(240, 240, 40, 40, "assets/fx/up.png", eng::Blend::Multiply,
-                             "assets/fx/c.png"));
+    tree->insert(
+        pictureRect(80, 240, 40, 40, "assets/fx/up.png", eng::Blend::Multiply, "assets/fx/lo.png"));
+    tree->insert(
+        pictureRect(240, 240, 40, 40, "assets/fx/up.png", eng::Blend::Multiply, "assets/fx/c.png"));
     Frame f(320, 480);
     f.draw(*tree, 1);
     // 64 x 128 / 255, and 64 x (64, 128, 191) / 255

@@ -15,9 +15,9 @@
 #include "game/globals.h"
 #include "runner/script_recorder.h"
 #include "shell/startup.h"
-#include "tests/unit/shell/menu_links.h"
 #include "tests/unit/engine/render_fixture.h"
 #include "tests/unit/engine/sdl/xvfb_server.h"
+#include "tests/unit/shell/menu_links.h"
 
 #include <gtest/gtest.h>
 
