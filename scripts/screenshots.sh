@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Remakes the README's screenshots in docs/screenshots/: the main menu, the level select and
-# rooms 51, 57, 62, 64 and 66 at @2x (640x960), some also with the developer overlay. The
+# rooms 51, 57, 62, 64, 66, 85, 90 and 91 at @2x (640x960), some also with the developer overlay. The
 # game draws them itself, headless, through docs/screenshots/screenshots.play; optipng then
 # makes the files smaller without changing a pixel.
 # usage: scripts/screenshots.sh [PROGRAM]   (default: build/fiftyrooms, built first)

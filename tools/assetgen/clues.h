@@ -36,7 +36,7 @@ void drawCluePoster(Canvas& c, const Box& box, const Clue& clue);
 void posterSize(const Clue& clue, double& w, double& h);
 // A thing the room placed on a view: its picture, a plate with its writing, its number.
 void drawPlace(Canvas& c, const CluePlace& p);
-// A wall clock without hands, in the box.
-void drawClueClock(Canvas& c, const Box& box);
+// A wall clock in the box, with its hands where an hour and a minute are given.
+void drawClueClock(Canvas& c, const Box& box, const std::vector<int>& hourMinute = {});
 
 } // namespace assetgen

@@ -14,8 +14,8 @@ namespace {
 
 const std::vector<IconRule>& rules() {
     static const std::vector<IconRule> all = [] {
-        std::vector<IconRule> r = thingIcons();
-        for (auto& v : {livingIcons(), foodIcons()})
+        std::vector<IconRule> r = rooms84to92Icons();
+        for (auto& v : {thingIcons(), livingIcons(), foodIcons()})
             r.insert(r.end(), v.begin(), v.end());
         return r;
     }();

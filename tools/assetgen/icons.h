@@ -22,6 +22,8 @@ struct IconRule {
 std::vector<IconRule> thingIcons();
 std::vector<IconRule> foodIcons();
 std::vector<IconRule> livingIcons();
+// Things of rooms 84 to 92, tried before the others ("tool_01" is a saw, not any tool).
+std::vector<IconRule> rooms84to92Icons();
 
 // The icon for a name, drawn centred in the box; false when no icon fits the name.
 bool drawIcon(Canvas& c, const Box& box, const std::string& name);

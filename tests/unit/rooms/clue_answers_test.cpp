@@ -7,7 +7,9 @@
 #include "rooms/framework/tiles.h"
 #include "tests/unit/rooms/room_fixture.h"
 
+#include <cctype>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -116,6 +118,59 @@ TEST_F(ClueAnswers, PicturesInARowAreTheTilesPictures) {
     }));
 }
 
+// Room 88: the first letters of the pictured things, then the panel's fixed last letter.
+TEST_F(ClueAnswers, FirstLettersOfThePicturesSpellTheLetterTiles) {
+    Room& r = room(88);
+    Clue c = clueOf(r, ClueKind::Pictures);
+    ASSERT_EQ(c.things.size(), r.puzzle().tiles.size());
+    EXPECT_TRUE(solvedBy(r, [&](int k, eng::Node& t) {
+        const std::string& thing = c.things[static_cast<std::size_t>(k - 1)];
+        return t.text == std::string(1, static_cast<char>(std::toupper(thing.front())));
+    }));
+}
+
+// Room 85: the price tag's clock is the time to set; tapping the clock face turns the room's
+// hands until they stand where the tag's do, and the door's flag then holds.
+TEST_F(ClueAnswers, ThePriceTagsClockIsWhereTheHandsMustStand) {
+    Room& r = room(85);
+    std::vector<Clue> withHands;
+    for (auto& c : r.clues())
+        if (c.kind == ClueKind::Clock && !c.values.empty())
+            withHands.push_back(c);
+    ASSERT_EQ(withHands.size(), 1u);
+    const Clue& tag = withHands.front();
+    EXPECT_EQ(tag.file, "Price tag.png");
+    const double hourAngle = tag.values[0] % 12 * 30.0, minuteAngle = tag.values[1] * 6.0;
+    auto at = [](double rotation, double want) {
+        return std::fabs(std::fmod(rotation - want + 720, 360.0)) < 0.01;
+    };
+    int taps = 0;
+    while (!(at(r.get("hourHand").rotation, hourAngle) &&
+             at(r.get("minuteHand").rotation, minuteAngle)) &&
+           taps < 144) {
+        touch(209, 110);
+        ++taps;
+    }
+    ASSERT_LT(taps, 144) << "the hands never stand at the tag's time";
+    EXPECT_TRUE(r.flagValue());
+    touch(209, 110); // one more turn and the time has passed
+    EXPECT_FALSE(r.flagValue());
+}
+
+// Room 85's clock face hangs where the hands turn, on every view they may stay shown over.
+TEST_F(ClueAnswers, TheClockFaceHangsAtTheHandsPivotOnEveryView) {
+    Room& r = room(85);
+    std::set<std::string> faces;
+    for (auto& c : r.clues())
+        if (c.kind == ClueKind::Clock && c.at) {
+            EXPECT_DOUBLE_EQ(c.at->x + c.at->w / 2, 209) << c.file;
+            EXPECT_DOUBLE_EQ(c.at->y + c.at->h / 2, 106) << c.file;
+            faces.insert(c.file);
+        }
+    EXPECT_EQ(faces, (std::set<std::string>{"room 85_a.jpg", "room 85_b.jpg", "room 85_e.jpg",
+                                            "room 85_f.jpg", "room 85_h.jpg", "room 85_i.jpg"}));
+}
+
 TEST_F(ClueAnswers, TheTicketNamesThePanelsColumnAndRow) {
     Room& r = room(65);
     Clue c = clueOf(r, ClueKind::Writing);
@@ -164,7 +219,7 @@ TEST_F(ClueAnswers, PadRoomsShowTheirCode) {
 }
 
 TEST_F(ClueAnswers, SortingMarksStandForTheObjectsOfTheirSide) {
-    for (int n : {57, 62, 63}) {
+    for (int n : {57, 62, 63, 91, 92}) {
         Room& r = room(n);
         Clue c = clueOf(r, ClueKind::Sides);
         EXPECT_FALSE(c.leftMark.empty()) << n;
