@@ -18,7 +18,9 @@ class Level84 : public Room {
         // sketches where the key hangs: behind the curtain that stands in view e.
         return {counts("room84_b.jpg", "apple", digitsOf(padCode())),
                 pictures("Paper.png", {"curtain", "key"}),
-                withPlace(writing("room84_e.jpg", {}), {{250, 170, 60, 150}, "curtain", {}})};
+                withPlace(writing("room84_e.jpg", {}), {{250, 170, 60, 150}, "curtain", {}}),
+                // Where the shirt goes: a puddle on the floor that wants wiping up.
+                withPlace(writing("room84_b.jpg", {}), {{0, 240, 150, 110}, "puddle", {}})};
     }
 
   protected:

@@ -15,7 +15,9 @@ class Level86 : public Room {
 
     std::vector<Clue> clues() const override {
         // Two dice on the office floor, left to right, show the pad's code.
-        return {at(counts("ofc-1 copy.jpg", "die", digitsOf(padCode())), {18, 322, 80, 34})};
+        // The wandering highlight is a soft light, not a picture of its own.
+        return {at(counts("ofc-1 copy.jpg", "die", digitsOf(padCode())), {18, 322, 80, 34}),
+                thing("image2.png", "glow")};
     }
 
   protected:

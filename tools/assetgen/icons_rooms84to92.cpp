@@ -203,19 +203,39 @@ void pushButton(Canvas& c, const std::string&) {
     c.line({50, 34}, {50, 46}, 4, white.withAlpha(0.9));
 }
 
+void puddle(Canvas& c, const std::string&) {
+    Rgba water{0.45, 0.65, 0.85, 0.75};
+    c.ellipse(48, 62, 42, 16, water);
+    c.ellipse(76, 52, 16, 9, water);
+    c.ellipse(24, 70, 14, 8, water);
+    c.ellipse(40, 58, 16, 4, white.withAlpha(0.5));
+    for (auto p : {Pt{20, 30}, Pt{60, 22}, Pt{84, 34}}) // drops still falling from above
+        c.polygon({{p.x, p.y - 6}, {p.x + 4, p.y + 2}, {p.x, p.y + 5}, {p.x - 4, p.y + 2}}, water);
+}
+
 } // namespace
 
 std::vector<IconRule> rooms84to92Icons() {
     return {
-        {"tool01|=saw", saw},           {"tool02|pliers", pliers},
-        {"part02|=spring", spring},     {"toolbox", toolbox},
-        {"pocketwatch", pocketWatch},   {"exe02|skippingrope", skippingRope},
-        {"football", football},         {"ruler", ruler},
-        {"curtain", curtain},           {"washingmachine", washingMachine},
-        {"kitchensink", kitchenSink},   {"kitchentable", kitchenTable},
-        {"dustbin", dustbin},           {"nailedboard", nailedBoard},
-        {"snookertable", snookerTable}, {"cinemaseat", cinemaSeat},
-        {"screenoff", screen},          {"powerbutton", pushButton},
+        {"tool01|=saw", saw},
+        {"tool02|pliers", pliers},
+        {"part02|=spring", spring},
+        {"toolbox", toolbox},
+        {"pocketwatch", pocketWatch},
+        {"exe02|skippingrope", skippingRope},
+        {"football", football},
+        {"ruler", ruler},
+        {"curtain", curtain},
+        {"washingmachine", washingMachine},
+        {"kitchensink", kitchenSink},
+        {"kitchentable", kitchenTable},
+        {"dustbin", dustbin},
+        {"nailedboard", nailedBoard},
+        {"snookertable", snookerTable},
+        {"cinemaseat", cinemaSeat},
+        {"screenoff", screen},
+        {"powerbutton", pushButton},
+        {"puddle", puddle},
     };
 }
 
