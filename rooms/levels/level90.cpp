@@ -14,12 +14,21 @@ class Level90 : public Room {
     Level90() : Room(90) {}
 
     std::vector<Clue> clues() const override {
+        // The seat's number plate and the exit sign carry the screen's two codes.
+        auto number = [](const Panel& p) {
+            std::string s;
+            for (auto& d : solutionEntries(level90art::screenDigits(), p.puzzle))
+                s += d;
+            return s;
+        };
         // The door stands right of the seat row and left of the screen, the same on every view.
         const ClueBox door{130, 122, 90, 150};
-        return {withDoor(withPlace(writing("room 90_b.jpg", {"SEAT 1258"}),
+        return {withDoor(withPlace(writing("room 90_b.jpg",
+                                           {"SEAT " + number(level90art::getPuzzle1forScreen())}),
                                    {{225, 150, 95, 70}, "screen off", {}}),
                          door),
-                withDoor(withPlace(writing("room 90_a.jpg", {"EXIT 135"}),
+                withDoor(withPlace(writing("room 90_a.jpg",
+                                           {"EXIT " + number(level90art::getPuzzle2forScreen())}),
                                    {{75, 120, 50, 50}, "cinema seat", {}}),
                          door),
                 withDoor(withPlace(writing("room 90_d.jpg", {"Seat number?"}),

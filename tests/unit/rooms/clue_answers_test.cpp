@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace {
@@ -127,6 +128,38 @@ TEST_F(ClueAnswers, FirstLettersOfThePicturesSpellTheLetterTiles) {
         const std::string& thing = c.things[static_cast<std::size_t>(k - 1)];
         return t.text == std::string(1, static_cast<char>(std::toupper(thing.front())));
     }));
+}
+
+// Room 90: the seat's number is the screen's first code, the exit's number the second; each
+// digit is tapped in on its tile as a player would (the tiles step "*", 1, ..., 9, 0).
+TEST_F(ClueAnswers, TheSeatAndTheExitNumbersOpenTheScreensTwoCodes) {
+    Room& r = room(90);
+    std::map<std::string, std::string> numbers; // "SEAT" -> "1258"
+    for (auto& c : r.clues())
+        for (auto& t : c.worldText)
+            if (auto blank = t.find(' '); blank != std::string::npos)
+                numbers[t.substr(0, blank)] = t.substr(blank + 1);
+    ASSERT_EQ(numbers.count("SEAT"), 1u);
+    ASSERT_EQ(numbers.count("EXIT"), 1u);
+    auto tapIn = [&](const std::string& digits, double firstX, double step, double y) {
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            int taps = digits[i] == '0' ? 10 : digits[i] - '0';
+            for (int k = 0; k < taps; ++k)
+                touch(firstX + step * static_cast<double>(i), y);
+        }
+    };
+    touch(100, 145); // the seat row
+    touch(270, 185); // the screen
+    touch(160, 80);  // its button: the first code's tiles
+    ASSERT_EQ(numbers["SEAT"].size(), 4u);
+    tapIn(numbers["SEAT"], 120, 30, 220);
+    EXPECT_TRUE(game::globals().flag("level90puzzle1Completed"));
+    touch(160, 300); // on to the second code under "Exit:"
+    ASSERT_EQ(numbers["EXIT"].size(), 3u);
+    tapIn(numbers["EXIT"], 130, 30, 240);
+    EXPECT_TRUE(game::globals().flag("level90puzzle2Completed"));
+    touch(160, 300);
+    EXPECT_TRUE(r.isShown("e"));
 }
 
 // Room 85: the price tag's clock is the time to set; tapping the clock face turns the room's
