@@ -100,4 +100,11 @@ Clue withDoor(Clue c, ClueBox box) {
     return c;
 }
 
+std::vector<int> digitsOf(const std::string& code) {
+    std::vector<int> out;
+    for (char d : code)
+        out.push_back(d - '0');
+    return out;
+}
+
 } // namespace game::room

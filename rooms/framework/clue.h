@@ -88,6 +88,9 @@ std::vector<T> solutionEntries(const std::vector<T>& list, const Puzzle& p) {
         out.push_back(list.at(static_cast<std::size_t>(s.pos - 1)));
     return out;
 }
+// The digits of a code, one number each ("86" -> 8, 6): a pad's code shown as counts.
+std::vector<int> digitsOf(const std::string& code);
+
 // The degrees that rotation tiles stand at in the solution ((pos - 1) steps of `step`).
 template <class Puzzle> std::vector<int> solutionTurns(const Puzzle& p, int step) {
     std::vector<int> out;

@@ -14,8 +14,13 @@ class Level84 : public Room {
     Level84() : Room(84) {}
 
     std::vector<Clue> clues() const override {
-        return {withPlace(writing("room84_c.jpg", {}), {{80, 135, 55, 45}, "keypad", {padCode()}}),
-                writing("Paper.png", {"The key hangs behind", "the curtain on the right"})};
+        // The pad's code as apples in groups on view b, one group per digit; the paper
+        // sketches where the key hangs: behind the curtain that stands in view e.
+        return {counts("room84_b.jpg", "apple", digitsOf(padCode())),
+                pictures("Paper.png", {"curtain", "key"}),
+                withPlace(writing("room84_e.jpg", {}), {{250, 170, 60, 150}, "curtain", {}}),
+                // Where the shirt goes: a puddle on the floor that wants wiping up.
+                withPlace(writing("room84_b.jpg", {}), {{0, 240, 150, 110}, "puddle", {}})};
     }
 
   protected:

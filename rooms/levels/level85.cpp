@@ -16,8 +16,20 @@ class Level85 : public Room {
     Level85() : Room(85) {}
 
     std::vector<Clue> clues() const override {
-        return {writing("Price tag.png", {"8:40", "the door opens on time"}),
-                withDoor(at(clockFace("room 85_h.jpg", {}), {181, 78, 56, 56}), {65, 75, 90, 225})};
+        // The tag shows the time the door wants, as the room's hands stand at it: both at
+        // the solved position (the hour hand on the hour, the minute hand five minutes a step).
+        const int hour = kSolvedPos - 1, minute = (kSolvedPos - 1) * 60 / kPositions;
+        std::vector<Clue> out = {clockFace("Price tag.png", {hour, minute})};
+        // The clock's face hangs at the hands' pivot on every view, as the hands stay shown
+        // over any of them; on f, planks nailed over it wait for the hammer.
+        using level85art::kClockCentre;
+        const ClueBox face{kClockCentre.x - 28, kClockCentre.y - 28, 56, 56};
+        for (const char* view :
+             {"room 85_a.jpg", "room 85_b.jpg", "room 85_e.jpg", "room 85_h.jpg", "room 85_i.jpg"})
+            out.push_back(at(clockFace(view, {}), face));
+        out.push_back(withPlace(at(clockFace("room 85_f.jpg", {}), face),
+                                {{175, 75, 70, 65}, "nailed board", {}}));
+        return out;
     }
 
   protected:

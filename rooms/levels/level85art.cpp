@@ -5,7 +5,6 @@ namespace game::level85art {
 using namespace room;
 
 namespace {
-constexpr eng::Point kClockCentre{209, 106};
 
 // A hand drawn from the clock's centre straight up; it turns about that centre.
 eng::NodePtr hand(double length, eng::Color colour) {

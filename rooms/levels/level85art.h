@@ -20,6 +20,8 @@ struct ClockHands {
     eng::NodePtr minute;
 };
 ClockHands getClockHands();
+// The point the hands turn about: the clock's centre.
+inline constexpr eng::Point kClockCentre{209, 106};
 // The almost transparent rectangle that catches the taps that turn the hands.
 eng::NodePtr getClockTapTarget();
 

@@ -14,8 +14,10 @@ class Level86 : public Room {
     Level86() : Room(86) {}
 
     std::vector<Clue> clues() const override {
-        return {
-            withPlace(writing("ofc-1 copy.jpg", {padCode()}), {{220, 135, 65, 55}, "keypad", {}})};
+        // Two dice on the office floor, left to right, show the pad's code.
+        // The wandering highlight is a soft light, not a picture of its own.
+        return {at(counts("ofc-1 copy.jpg", "die", digitsOf(padCode())), {18, 322, 80, 34}),
+                thing("image2.png", "glow")};
     }
 
   protected:

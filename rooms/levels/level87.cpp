@@ -17,7 +17,7 @@ class Level87 : public Room {
         return {counts("zoom-incopy.jpg", "red ball", {std::stoi(padCode())}),
                 withPlace(withPlace(writing("snooker-1copy.jpg", {}),
                                     {{100, 225, 210, 95}, "snooker table", {}}),
-                          {{140, 45, 80, 60}, "keypad", {"Reds left?"}})};
+                          {{140, 45, 80, 60}, "", {"Reds left?"}})};
     }
 
   protected:

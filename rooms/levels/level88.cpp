@@ -13,9 +13,11 @@ class Level88 : public Room {
     Level88() : Room(88) {}
 
     std::vector<Clue> clues() const override {
+        // The sign asks who lives here; the other picture answers with things whose first
+        // letters spell the word that the fixed last letter ends.
         return {withPlace(writing("jungle-1copy.jpg", {}),
-                          {{235, 100, 50, 50}, "wooden sign", {"Who lives here? _ _ _ S"}}),
-                withPlace(writing("jungle-2.jpg", {}), {{235, 100, 50, 50}, "wooden sign", {}})};
+                          {{235, 100, 50, 50}, "wooden sign", {"Who lives here?"}}),
+                pictures("jungle-2.jpg", {"candle", "apple", "tree"})};
     }
 
   protected:

@@ -13,8 +13,14 @@ class Level89 : public Room {
     Level89() : Room(89) {}
 
     std::vector<Clue> clues() const override {
-        return {thing("room_89_c.jpg", "clothes"), thing("room_89_f.jpg", "dishes"),
-                thing("room_89_h.jpg", "fruitbasket"), thing("room_89_k.jpg", "garbage")};
+        // Where each find is used, the household place it belongs in stands at the zone.
+        auto place = [](const char* view, ClueBox box, const char* thing) {
+            return withPlace(writing(view, {}), {box, thing, {}});
+        };
+        return {place("room_89_c.jpg", {240, 200, 70, 60}, "washing machine"),
+                place("room_89_f.jpg", {240, 90, 80, 80}, "kitchen sink"),
+                place("room_89_h.jpg", {0, 150, 90, 120}, "kitchen table"),
+                place("room_89_k.jpg", {45, 270, 65, 50}, "dustbin")};
     }
 
   protected:

@@ -14,11 +14,27 @@ class Level90 : public Room {
     Level90() : Room(90) {}
 
     std::vector<Clue> clues() const override {
-        return {
-            withPlace(writing("room 90_b.jpg", {"SEAT 1258"}), {{225, 150, 95, 70}, "screen", {}}),
-            withPlace(writing("room 90_a.jpg", {"EXIT 135"}), {{75, 120, 50, 50}, "seat row", {}}),
-            withPlace(writing("room 90_d.jpg", {"Seat number?"}),
-                      {{140, 60, 40, 40}, "button", {}})};
+        // The seat's number plate and the exit sign carry the screen's two codes.
+        auto number = [](const Panel& p) {
+            std::string s;
+            for (auto& d : solutionEntries(level90art::screenDigits(), p.puzzle))
+                s += d;
+            return s;
+        };
+        // The door stands right of the seat row and left of the screen, the same on every view.
+        const ClueBox door{130, 122, 90, 150};
+        return {withDoor(withPlace(writing("room 90_b.jpg",
+                                           {"SEAT " + number(level90art::getPuzzle1forScreen())}),
+                                   {{225, 150, 95, 70}, "screen off", {}}),
+                         door),
+                withDoor(withPlace(writing("room 90_a.jpg",
+                                           {"EXIT " + number(level90art::getPuzzle2forScreen())}),
+                                   {{75, 120, 50, 50}, "cinema seat", {}}),
+                         door),
+                withDoor(withPlace(writing("room 90_d.jpg", {"Seat number?"}),
+                                   {{140, 60, 40, 40}, "power button", {}}),
+                         door),
+                withDoor(writing("room 90_e.jpg", {}), door)};
     }
 
   protected:

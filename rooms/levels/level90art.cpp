@@ -6,16 +6,15 @@ namespace game::level90art {
 
 using namespace room;
 
-namespace {
-
-const eng::Color kSilver{192.0 / 255, 192.0 / 255, 192.0 / 255};
-
-// "*", then the digits 1 to 9 and last 0.
 const std::vector<std::string>& screenDigits() {
     static const std::vector<std::string> list = {"*", "1", "2", "3", "4", "5",
                                                   "6", "7", "8", "9", "0"};
     return list;
 }
+
+namespace {
+
+const eng::Color kSilver{192.0 / 255, 192.0 / 255, 192.0 / 255};
 
 // Tiles laid out in a row at y 90 from x 170, 30 apart; the group is then moved to its place.
 Panel digitRow(int tiles, double dx, double dy, int puzzle) {

@@ -18,6 +18,8 @@ eng::NodePtr getTextPadArt();
 eng::NodePtr getExitCaption();
 // Each a group of digit tiles at its place on the screen and its check button, both hidden;
 // the puzzle's solution and flag come with them.
+// The screen's tiles step through "*", then the digits 1 to 9 and last 0.
+const std::vector<std::string>& screenDigits();
 room::Panel getPuzzle1forScreen();
 room::Panel getPuzzle2forScreen();
 

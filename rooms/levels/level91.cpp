@@ -1,4 +1,5 @@
-// Room 91: a drag-sort room; the two tools go left, the two parts right.
+// Room 91: a drag-sort room; the two tools (a saw, pliers) go left, to the toolbox; the two
+// parts (a cog, a spring) right, to the watch they are parts of.
 
 #include "rooms/framework/room_registry.h"
 #include "rooms/levels/level91art.h"
@@ -13,8 +14,8 @@ class Level91 : public room::DragSortRoom {
                             level91art::getBriefcase,
                             level91art::getDraggableObj,
                             {0, 100, 250, 350, 200, 300, 250, 350},
-                            "hammer",
-                            "gear"}) {}
+                            "toolbox",
+                            "pocket watch"}) {}
 };
 
 REGISTER_ROOM(91, Level91);

@@ -1,5 +1,6 @@
-// Room 92: a drag-sort room; the weight machine goes left; the seesaw and the two other objects go
-// right.
+// Room 92: a drag-sort room; the weight machine goes left, to the ruler (things that measure);
+// the seesaw, the dumbbell and the skipping rope right, to the ball (things to play and train
+// with).
 
 #include "rooms/framework/room_registry.h"
 #include "rooms/levels/level92art.h"
@@ -14,8 +15,8 @@ class Level92 : public room::DragSortRoom {
                             level92art::getBriefcase,
                             level92art::getDraggableObj,
                             {0, 100, 250, 350, 175, 275, 200, 350},
-                            "scale",
-                            "dumbbell"}) {}
+                            "ruler",
+                            "football"}) {}
 };
 
 REGISTER_ROOM(92, Level92);

@@ -227,13 +227,22 @@ void drawCounts(Canvas& c, const Box& box, const Clue& clue) {
     for (int g = 0; g < groups; ++g) {
         Box part{box.x + box.w * g / groups, box.y, box.w / groups, box.h};
         int n = clue.values[g];
+        if (g > 0 && thing != "die") // a line parts the groups, so that each is counted alone
+            c.line({part.x, part.y + part.h * 0.08}, {part.x, part.bottom() - part.h * 0.08},
+                   std::max(1.0, part.w * 0.015), ink.withAlpha(0.45));
         if (thing == "die") {
             double s = std::min(part.w, part.h) * 0.78;
             die(c, Box::around(part.cx(), part.cy(), s, s), n);
             continue;
         }
-        int cols = std::min(n, 6), rows = (n + cols - 1) / cols;
-        double s = std::min(part.w / cols, part.h / rows) * 0.8;
+        // As many columns as draw the things largest in their part.
+        int cols = 1;
+        auto sizeWith = [&](int k) { return std::min(part.w / k, part.h / ((n + k - 1) / k)); };
+        for (int k = 2; k <= n; ++k)
+            if (sizeWith(k) > sizeWith(cols))
+                cols = k;
+        int rows = (n + cols - 1) / cols;
+        double s = sizeWith(cols) * 0.8;
         for (int i = 0; i < n; ++i) {
             double cx = part.x + part.w * ((i % cols) + 0.5) / cols;
             double cy = part.y + part.h * ((i / cols) + 0.5) / rows;
@@ -307,6 +316,10 @@ void checkClue(const Clue& clue) {
     case ClueKind::Clock:
         if (!clue.values.empty() && clue.values.size() != 2)
             fail("a clock shows an hour and a minute");
+        if (clue.values.size() == 2 &&
+            (clue.values[0] < 1 || clue.values[0] > 12 || clue.values[1] < 0 ||
+             clue.values[1] > 55 || clue.values[1] % 5 != 0))
+            fail("a clock's hands stand at an hour and a whole five minutes");
         break;
     case ClueKind::Pictures:
         if (clue.things.empty())
@@ -347,7 +360,8 @@ bool hasFigure(const Clue& clue) {
     switch (clue.kind) {
     case ClueKind::Writing:
         return !clue.worldText.empty();
-    case ClueKind::Clock:
+    case ClueKind::Clock: // a face without hands stands at its place in the view
+        return !clue.values.empty();
     case ClueKind::Sides:
         return false; // drawn at their places in the view
     default:
@@ -390,7 +404,7 @@ void drawClue(Canvas& c, const Box& box, const Clue& clue, const Rgba& ink) {
         c.textBox(joinedText(clue), box, box.h * 0.3, ink, true);
         return;
     case ClueKind::Clock:
-        drawClueClock(c, box);
+        drawClueClock(c, box, clue.values);
         return;
     case ClueKind::Sides:
         return;
@@ -415,6 +429,10 @@ void posterSize(const Clue& clue, double& w, double& h) {
         return;
     case ClueKind::Count:
         w = std::min(200.0, 50.0 * clue.values.size() + 16), h = 66;
+        // Groups of many things need room to be counted.
+        if (clue.things.front() != "die" &&
+            *std::max_element(clue.values.begin(), clue.values.end()) > 4)
+            w = std::min(230.0, 96.0 * clue.values.size() + 16), h = 100;
         if (clue.things.front() == "red ball")
             w = 140, h = 100;
         return;
@@ -423,6 +441,9 @@ void posterSize(const Clue& clue, double& w, double& h) {
         return;
     case ClueKind::Colours:
         w = 136, h = clue.stripes && clue.column ? 130 : 90;
+        return;
+    case ClueKind::Clock:
+        w = h = 80;
         return;
     default: {
         std::size_t chars = 0;
@@ -521,7 +542,9 @@ void drawPlace(Canvas& c, const CluePlace& p) {
     }
 }
 
-void drawClueClock(Canvas& c, const Box& box) {
+// The hands, where given, are drawn as the game's own clocks turn them: in steps of a twelfth,
+// the hour hand (red, short) pointing at its hour whatever the minute.
+void drawClueClock(Canvas& c, const Box& box, const std::vector<int>& hourMinute) {
     double r = std::min(box.w, box.h) / 2;
     Pt centre{box.cx(), box.cy()};
     c.circle(centre.x + 1, centre.y + 1.5, r, Rgba{0, 0, 0, 0.25});
@@ -537,6 +560,16 @@ void drawClueClock(Canvas& c, const Box& box) {
         double t = (h % 12 * 30 - 90) * M_PI / 180;
         c.text(std::to_string(h), centre.x + r * 0.6 * std::cos(t),
                centre.y + r * 0.6 * std::sin(t), r * 0.26, ink, Align::Centre, true);
+    }
+    if (hourMinute.size() == 2) {
+        auto hand = [&](double degrees, double length, const Rgba& colour) {
+            double t = (degrees - 90) * M_PI / 180;
+            c.line(centre, {centre.x + length * std::cos(t), centre.y + length * std::sin(t)},
+                   std::max(1.2, r * 0.09), colour);
+        };
+        // The short hour hand on top, so that both show where they point the same way.
+        hand(hourMinute[1] % 60 * 6.0, r * 0.74, ink);
+        hand(hourMinute[0] % 12 * 30.0, r * 0.5, red);
     }
     c.circle(centre.x, centre.y, r * 0.06, ink);
 }

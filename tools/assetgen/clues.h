@@ -38,7 +38,7 @@ void posterSize(const Clue& clue, double& w, double& h);
 void drawPlace(Canvas& c, const CluePlace& p);
 // A panel's or a keypad's housing on the wall: blank buttons that tell nothing.
 void drawHousing(Canvas& c, const Box& b, bool keypad);
-// A wall clock without hands, in the box.
-void drawClueClock(Canvas& c, const Box& box);
+// A wall clock in the box, with its hands where an hour and a minute are given.
+void drawClueClock(Canvas& c, const Box& box, const std::vector<int>& hourMinute = {});
 
 } // namespace assetgen

@@ -27,6 +27,8 @@ std::vector<IconRule> livingIcons();
 std::vector<IconRule> puzzlePieceIcons();
 std::vector<IconRule> rooms67to75Icons();
 std::vector<IconRule> lastRoomsIcons(); // tried first: "digging tool" is a spade, not a gear
+// Things of rooms 84 to 92, tried before the others ("tool_01" is a saw, not any tool).
+std::vector<IconRule> rooms84to92Icons();
 
 // The icon for a name, drawn centred in the box; false when no icon fits the name.
 bool drawIcon(Canvas& c, const Box& box, const std::string& name);

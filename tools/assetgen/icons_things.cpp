@@ -349,6 +349,7 @@ void lighter(Canvas& c, const std::string&) {
 
 void candle(Canvas& c, const std::string&) {
     c.rect({40, 34, 20, 58}, paper);
+    c.strokeRoundRect({40, 34, 20, 58}, 1, 2, ink.withAlpha(0.55)); // seen on paper too
     c.line({50, 34}, {50, 26}, 2, ink);
     c.polygon({{50, 8}, {57, 20}, {50, 27}, {43, 20}}, orange);
 }

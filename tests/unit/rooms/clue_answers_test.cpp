@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace {
@@ -223,7 +224,7 @@ TEST_F(ClueAnswers, PadRoomsShowTheirCode) {
 }
 
 TEST_F(ClueAnswers, SortingMarksStandForTheObjectsOfTheirSide) {
-    for (int n : {57, 62, 63, 71, 72}) {
+    for (int n : {57, 62, 63, 71, 72, 91, 92}) {
         Room& r = room(n);
         Clue c = clueOf(r, ClueKind::Sides);
         EXPECT_FALSE(c.leftMark.empty()) << n;
@@ -386,6 +387,91 @@ TEST_F(ClueAnswers, TheWinnerPlusTheRedBottleIsThePanelsNumber) {
     EXPECT_TRUE(solvedBy(r, [&](int k, eng::Node& t) {
         return t.text == digits.substr(static_cast<std::size_t>(k - 1), 1);
     }));
+}
+
+// Room 88: the first letters of the pictured things, then the panel's fixed last letter.
+TEST_F(ClueAnswers, FirstLettersOfThePicturesSpellTheLetterTiles) {
+    Room& r = room(88);
+    Clue c = clueOf(r, ClueKind::Pictures);
+    ASSERT_EQ(c.things.size(), r.puzzle().tiles.size());
+    EXPECT_TRUE(solvedBy(r, [&](int k, eng::Node& t) {
+        const std::string& thing = c.things[static_cast<std::size_t>(k - 1)];
+        return t.text == std::string(1, static_cast<char>(std::toupper(thing.front())));
+    }));
+}
+
+// Room 90: the seat's number is the screen's first code, the exit's number the second; each
+// digit is tapped in on its tile as a player would (the tiles step "*", 1, ..., 9, 0).
+TEST_F(ClueAnswers, TheSeatAndTheExitNumbersOpenTheScreensTwoCodes) {
+    Room& r = room(90);
+    std::map<std::string, std::string> numbers; // "SEAT" -> "1258"
+    for (auto& c : r.clues())
+        for (auto& t : c.worldText)
+            if (auto blank = t.find(' '); blank != std::string::npos)
+                numbers[t.substr(0, blank)] = t.substr(blank + 1);
+    ASSERT_EQ(numbers.count("SEAT"), 1u);
+    ASSERT_EQ(numbers.count("EXIT"), 1u);
+    auto tapIn = [&](const std::string& digits, double firstX, double step, double y) {
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            int taps = digits[i] == '0' ? 10 : digits[i] - '0';
+            for (int k = 0; k < taps; ++k)
+                touch(firstX + step * static_cast<double>(i), y);
+        }
+    };
+    touch(100, 145); // the seat row
+    touch(270, 185); // the screen
+    touch(160, 80);  // its button: the first code's tiles
+    ASSERT_EQ(numbers["SEAT"].size(), 4u);
+    tapIn(numbers["SEAT"], 120, 30, 220);
+    EXPECT_TRUE(game::globals().flag("level90puzzle1Completed"));
+    touch(160, 300); // on to the second code under "Exit:"
+    ASSERT_EQ(numbers["EXIT"].size(), 3u);
+    tapIn(numbers["EXIT"], 130, 30, 240);
+    EXPECT_TRUE(game::globals().flag("level90puzzle2Completed"));
+    touch(160, 300);
+    EXPECT_TRUE(r.isShown("e"));
+}
+
+// Room 85: the price tag's clock is the time to set; tapping the clock face turns the room's
+// hands until they stand where the tag's do, and the door's flag then holds.
+TEST_F(ClueAnswers, ThePriceTagsClockIsWhereTheHandsMustStand) {
+    Room& r = room(85);
+    std::vector<Clue> withHands;
+    for (auto& c : r.clues())
+        if (c.kind == ClueKind::Clock && !c.values.empty())
+            withHands.push_back(c);
+    ASSERT_EQ(withHands.size(), 1u);
+    const Clue& tag = withHands.front();
+    EXPECT_EQ(tag.file, "Price tag.png");
+    const double hourAngle = tag.values[0] % 12 * 30.0, minuteAngle = tag.values[1] * 6.0;
+    auto at = [](double rotation, double want) {
+        return std::fabs(std::fmod(rotation - want + 720, 360.0)) < 0.01;
+    };
+    int taps = 0;
+    while (!(at(r.get("hourHand").rotation, hourAngle) &&
+             at(r.get("minuteHand").rotation, minuteAngle)) &&
+           taps < 144) {
+        touch(209, 110);
+        ++taps;
+    }
+    ASSERT_LT(taps, 144) << "the hands never stand at the tag's time";
+    EXPECT_TRUE(r.flagValue());
+    touch(209, 110); // one more turn and the time has passed
+    EXPECT_FALSE(r.flagValue());
+}
+
+// Room 85's clock face hangs where the hands turn, on every view they may stay shown over.
+TEST_F(ClueAnswers, TheClockFaceHangsAtTheHandsPivotOnEveryView) {
+    Room& r = room(85);
+    std::set<std::string> faces;
+    for (auto& c : r.clues())
+        if (c.kind == ClueKind::Clock && c.at) {
+            EXPECT_DOUBLE_EQ(c.at->x + c.at->w / 2, 209) << c.file;
+            EXPECT_DOUBLE_EQ(c.at->y + c.at->h / 2, 106) << c.file;
+            faces.insert(c.file);
+        }
+    EXPECT_EQ(faces, (std::set<std::string>{"room 85_a.jpg", "room 85_b.jpg", "room 85_e.jpg",
+                                            "room 85_f.jpg", "room 85_h.jpg", "room 85_i.jpg"}));
 }
 
 } // namespace
