@@ -302,6 +302,13 @@ const Expectation* findExpectation(const std::string& name) {
     return nullptr;
 }
 
+std::vector<std::string> expectationNames() {
+    std::vector<std::string> names;
+    for (const Expectation& x : kExpectations)
+        names.push_back(x.name);
+    return names;
+}
+
 int touchSoundsPlayed(const eng::HeadlessAudio& audio) {
     int n = 0;
     for (auto& p : audio.plays)

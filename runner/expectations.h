@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace eng {
 class Engine;
@@ -35,6 +36,8 @@ struct Expectation {
 
 // The expectation named so, or nullptr.
 const Expectation* findExpectation(const std::string& name);
+// Every expectation's name, in the table's order.
+std::vector<std::string> expectationNames();
 
 // Touch sounds the audio has played since it started.
 int touchSoundsPlayed(const eng::HeadlessAudio& audio);

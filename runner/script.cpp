@@ -340,6 +340,16 @@ std::optional<std::string> readScriptFile(const std::string& path) {
     return ss.str();
 }
 
+std::vector<std::string> commandNames() {
+    std::vector<std::string> names = {"repeat", "include"};
+    for (const auto& shapes : {inputShapes(), otherShapes()})
+        for (const auto& [name, shape] : shapes)
+            names.push_back(name);
+    for (const std::string& what : expectationNames())
+        names.push_back("expect " + what);
+    return names;
+}
+
 std::string printCommand(const Command& c) {
     if (c.name == "repeat")
         return "repeat " + std::to_string(c.count) + " " + printCommand(*c.inner);

@@ -35,6 +35,8 @@ std::vector<Command> parseScript(const std::string& text, const std::string& fil
 std::optional<std::string> readScriptFile(const std::string& path);
 // Whether a command named so is among the commands (those repeated and included too).
 bool usesCommand(const std::vector<Command>& commands, const std::string& name);
+// Every command of the language as a script writes it: "touch", ..., "expect scene", ...
+std::vector<std::string> commandNames();
 // One line in canonical form (quotes where needed); parsing it gives the same command.
 std::string printCommand(const Command& c);
 std::string printScript(const std::vector<Command>& commands);
