@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/headless/headless_services.h"
+#include "engine/services/json_store.h"
 #include "game/gamesettings.h"
 #include "game/globals.h"
 #include "game/item_data.h"

@@ -1,5 +1,4 @@
 #include "runner/script_runner.h"
-#include "engine/services/json_store.h"
 
 #include "game/globals.h"
 #include "game/scene_names.h"

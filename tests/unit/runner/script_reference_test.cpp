@@ -3,7 +3,7 @@
 
 #include "runner/expectations.h"
 #include "runner/state.h"
-#include "tests/unit/room_fixture.h"
+#include "tests/unit/rooms/room_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "runner/script_runner.h"
 #include "tests/host/lab_scenes.h"
-#include "tests/unit/room_fixture.h"
+#include "tests/unit/rooms/room_fixture.h"
 
 #include <gtest/gtest.h>
 
