@@ -9,29 +9,16 @@
 #include "runner/state.h"
 #include "shell/startup.h"
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
-
-#include <unistd.h>
 
 namespace runner {
 
 static std::optional<std::string> readScript(const std::string& path) {
+    if (path != "-")
+        return readScriptFile(path);
     std::stringstream ss;
-    if (path == "-") {
-        ss << std::cin.rdbuf();
-        return ss.str();
-    }
-    // A regular file only: a folder would read as an empty script, a FIFO would block.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec) || ::access(path.c_str(), R_OK) != 0)
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    ss << in.rdbuf();
+    ss << std::cin.rdbuf();
     return ss.str();
 }
 
@@ -60,7 +47,7 @@ int runHeadlessGame(const HeadlessOptions& o) {
             return 2;
         }
         try {
-            commands = parseScript(*text);
+            commands = parseScript(*text, *o.script);
         } catch (const ParseError& e) {
             std::cerr << e.what() << "\n";
             return 2;

@@ -1,15 +1,22 @@
 #include "runner/script.h"
 
 #include "engine/services/bounded_json.h"
+#include "runner/expectations.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace runner {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Bounds that keep a mistyped number from running a script for ever.
 constexpr double kMaxWaitMs = 600000;        // ten minutes of game time
@@ -86,7 +93,8 @@ bool isWhole(const std::string& s) {
     return true;
 }
 
-// Argument shapes: n number, w whole number, s string, b true|false, o on|off.
+// Argument shapes: n number, w whole number, s string, b true|false, o on|off (and, for the
+// expectations, m playing|stopped and j a key with a JSON value).
 const std::map<std::string, std::string>& inputShapes() {
     static const std::map<std::string, std::string> m = {
         {"touch", "nn"},  {"press", "nn"}, {"move", "nn"},    {"release", "nn"},
@@ -106,13 +114,9 @@ const std::map<std::string, std::string>& otherShapes() {
     return m;
 }
 
-const std::map<std::string, std::string>& expectShapes() {
-    static const std::map<std::string, std::string> m = {
-        {"scene", "s"},   {"shown", "s"},  {"not-shown", "s"}, {"count", "sw"},    {"text", "s"},
-        {"no-text", "s"}, {"flag", "sb"},  {"sounds", "w"},    {"music", "s"},     {"alert", "s"},
-        {"no-alert", ""}, {"opened", "s"}, {"look", "sss"},    {"selected", "sb"},
-    };
-    return m;
+// expect setting|saved|global: a key, then the rest of the line as one JSON value.
+bool takesJsonValue(const Expectation* x) {
+    return x && std::string(x->shape) == "j";
 }
 
 void checkShape(const std::string& shape, const std::vector<std::string>& args,
@@ -139,9 +143,46 @@ void checkShape(const std::string& shape, const std::vector<std::string>& args,
             if (a != "on" && a != "off")
                 throw ParseError(lineNo, name + ": expected on or off: " + a);
             break;
+        case 'm':
+            if (a != "playing" && a != "stopped")
+                throw ParseError(lineNo, name + ": expected playing or stopped");
+            break;
         default:
             break;
         }
+    }
+}
+
+// The files being read, outermost first: an include of one of them is a cycle.
+using ReadingStack = std::vector<fs::path>;
+
+std::vector<Command> parseLines(const std::string& text, const fs::path& folder,
+                                ReadingStack& reading);
+
+// `include PATH`: the file's commands, parsed relative to its own folder.
+std::vector<Command> includeFile(const std::string& path, const fs::path& folder,
+                                 ReadingStack& reading, int lineNo) {
+    if (path.empty())
+        throw ParseError(lineNo, "include: an empty path");
+    const std::string what = "include " + path;
+    const fs::path file = folder / path;
+    std::error_code ec;
+    fs::path key = fs::weakly_canonical(file, ec);
+    if (ec)
+        key = fs::absolute(file, ec).lexically_normal();
+    for (const fs::path& open : reading)
+        if (open == key)
+            throw ParseError(lineNo, what + ": a cycle: the file is already being included");
+    auto text = readScriptFile(file.string());
+    if (!text)
+        throw ParseError(lineNo, what + ": " + file.string() + " is not a readable file");
+    reading.push_back(key);
+    try {
+        auto commands = parseLines(*text, file.parent_path(), reading);
+        reading.pop_back();
+        return commands;
+    } catch (const ParseError& e) {
+        throw ParseError(lineNo, what + ": " + e.what());
     }
 }
 
@@ -197,7 +238,10 @@ Command parseTokens(const std::string& line, const std::vector<Token>& toks, std
             throw ParseError(lineNo, "expect: what to expect is missing");
         const std::string& what = toks[first + 1].text;
         c.name = "expect " + what;
-        if (what == "setting" || what == "saved" || what == "global") {
+        const Expectation* x = findExpectation(what);
+        if (!x)
+            throw ParseError(lineNo, "expect: unknown expectation: " + what);
+        if (takesJsonValue(x)) {
             if (toks.size() < first + 4)
                 throw ParseError(lineNo, c.name + ": expected a key and a JSON value");
             c.args = {toks[first + 2].text};
@@ -212,13 +256,8 @@ Command parseTokens(const std::string& line, const std::vector<Token>& toks, std
             c.args.push_back(c.value.dump());
             return c;
         }
-        auto it = expectShapes().find(what);
-        if (it == expectShapes().end())
-            throw ParseError(lineNo, "expect: unknown expectation: " + what);
         c.args = rest(first + 2);
-        checkShape(it->second, c.args, c.name, lineNo);
-        if (what == "music" && c.args[0] != "playing" && c.args[0] != "stopped")
-            throw ParseError(lineNo, "expect music: expected playing or stopped");
+        checkShape(x->shape, c.args, c.name, lineNo);
         return c;
     }
     throw ParseError(lineNo, "unknown command: " + head);
@@ -238,9 +277,8 @@ std::string quote(const std::string& s) {
     return out + "\"";
 }
 
-} // namespace
-
-std::vector<Command> parseScript(const std::string& text) {
+std::vector<Command> parseLines(const std::string& text, const fs::path& folder,
+                                ReadingStack& reading) {
     std::vector<Command> out;
     std::istringstream in(text);
     std::string line;
@@ -252,23 +290,73 @@ std::vector<Command> parseScript(const std::string& text) {
             continue;
         // expect setting|saved|global KEY JSON: the JSON value is not split into arguments.
         auto toks = tokenize(line, lineNo, 3);
-        bool jsonValue =
-            toks.size() == 4 && toks[0].text == "expect" &&
-            (toks[1].text == "setting" || toks[1].text == "saved" || toks[1].text == "global");
+        bool jsonValue = toks.size() == 4 && toks[0].text == "expect" &&
+                         takesJsonValue(findExpectation(toks[1].text));
         if (!jsonValue)
             toks = tokenize(line, lineNo);
         if (toks.empty())
             continue;
+        if (toks[0].text == "include") {
+            Command c;
+            c.line = lineNo;
+            c.name = "include";
+            for (std::size_t i = 1; i < toks.size(); ++i)
+                c.args.push_back(toks[i].text);
+            checkShape("s", c.args, c.name, lineNo);
+            c.included = includeFile(toks[1].text, folder, reading, lineNo);
+            out.push_back(std::move(c));
+            continue;
+        }
         out.push_back(parseTokens(line, toks, 0, lineNo, false));
     }
     return out;
 }
 
+} // namespace
+
+std::vector<Command> parseScript(const std::string& text, const std::string& file) {
+    ReadingStack reading;
+    fs::path folder = ".";
+    if (!file.empty() && file != "-") {
+        std::error_code ec;
+        reading.push_back(fs::weakly_canonical(file, ec));
+        folder = fs::path(file).parent_path();
+        if (folder.empty())
+            folder = ".";
+    }
+    return parseLines(text, folder, reading);
+}
+
+std::optional<std::string> readScriptFile(const std::string& path) {
+    // A regular file only: a folder would read as an empty script, a FIFO would block.
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec) || ::access(path.c_str(), R_OK) != 0)
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> commandNames() {
+    std::vector<std::string> names = {"repeat", "include"};
+    for (const auto& shapes : {inputShapes(), otherShapes()})
+        for (const auto& [name, shape] : shapes)
+            names.push_back(name);
+    for (const std::string& what : expectationNames())
+        names.push_back("expect " + what);
+    return names;
+}
+
 std::string printCommand(const Command& c) {
     if (c.name == "repeat")
         return "repeat " + std::to_string(c.count) + " " + printCommand(*c.inner);
+    if (c.name == "include")
+        return "include " + quote(c.args[0]);
     std::string out = c.name;
-    if (c.name == "expect setting" || c.name == "expect saved" || c.name == "expect global")
+    if (c.name.rfind("expect ", 0) == 0 && takesJsonValue(findExpectation(c.name.substr(7))))
         return out + " " + quote(c.args[0]) + " " + c.value.dump();
     for (auto& a : c.args)
         out += " " + quote(a);
@@ -285,7 +373,7 @@ std::string printScript(const std::vector<Command>& commands) {
 bool usesCommand(const std::vector<Command>& commands, const std::string& name) {
     for (const Command& c : commands)
         for (const Command* k = &c; k; k = k->inner.get())
-            if (k->name == name)
+            if (k->name == name || usesCommand(k->included, name))
                 return true;
     return false;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "engine/headless/headless_services.h"
+#include "runner/expectations.h"
 #include "runner/script.h"
 
 #include <functional>
@@ -40,14 +41,10 @@ class ScriptRunner {
     std::function<void()> afterFrame;
 
   private:
-    std::string expect(const Command& c);
-    int touchSoundsSoFar() const;
-
     eng::Engine& e_;
     eng::HeadlessAudio& audio_;
     std::ostream& out_;
-    int soundsMark_ = 0;
-    std::size_t openedMark_ = 0;
+    ExpectContext expectations_;
 };
 
 } // namespace runner

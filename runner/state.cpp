@@ -4,6 +4,7 @@
 #include "game/globals.h"
 #include "game/item_data.h"
 #include "game/settings_storage.h"
+#include "runner/expectations.h"
 
 #include <cmath>
 
@@ -199,11 +200,7 @@ nlohmann::json gameState(eng::Engine& e) {
 
 nlohmann::json dumpState(eng::Engine& e, const eng::HeadlessAudio& audio) {
     nlohmann::json j = gameState(e);
-    int sounds = 0;
-    for (auto& p : audio.plays)
-        if (p.file.find("/touch.") != std::string::npos)
-            ++sounds;
-    j["sounds"] = sounds;
+    j["sounds"] = touchSoundsPlayed(audio);
     j["audioFiles"] = audio.files;
     return j;
 }

@@ -238,7 +238,7 @@ std::vector<Action> actionsIn(eng::Engine& e, Room& room) {
             Action a;
             a.kind = ActionKind::Answer;
             a.what = b;
-            a.lines.push_back(runner::printCommand({0, "answer", {b}, {}, 1, nullptr}));
+            a.lines.push_back(runner::printCommand({0, "answer", {b}, {}, 1, nullptr, {}}));
             out.push_back(a);
         }
         return out;

@@ -30,14 +30,6 @@ bool writeFile(const fs::path& p, const std::string& text) {
     return bool(f);
 }
 
-std::string stepLines(const std::vector<Step>& path) {
-    std::string out;
-    for (auto& s : path)
-        for (auto& l : s.action.lines)
-            out += l + "\n";
-    return out;
-}
-
 nlohmann::json stepJson(const Step& s) {
     nlohmann::json j;
     j["kind"] = kindName(s.action.kind);
@@ -82,7 +74,9 @@ std::string writePathFiles(const std::string& root, const std::vector<RoomResult
         kGenerated +
         "# Rooms 51 to 100 played in one go from a first run, each room by the shortest\n"
         "# path the solver found, each advance leading into the next room, and room 100's\n"
-        "# door back to the main menu.\n";
+        "# door back to the main menu. Each room's script ends by expecting the next room,\n"
+        "# so its `goto` finds that room already shown and leaves it as the advance left it;\n"
+        "# the room in play is checked first, as the goto would set it.\n";
     int expectNext = game::kFirstRoom;
     for (auto& r : results) {
         if (!r.won) {
@@ -102,12 +96,10 @@ std::string writePathFiles(const std::string& root, const std::vector<RoomResult
         guide[std::to_string(r.room)] = steps;
         if (r.room != expectNext)
             chainWhole = false;
+        if (r.room != game::kFirstRoom)
+            chain += "expect global levelInPlay " + std::to_string(r.room) + "\n";
         ++expectNext;
-        chain += "# room " + std::to_string(r.room) + "\n";
-        // The first room is entered as the level select does; the others by the advance.
-        for (std::size_t i = r.room == game::kFirstRoom ? 0 : 1; i < r.entry.size(); ++i)
-            chain += r.entry[i] + "\n";
-        chain += stepLines(r.shortest) + lastExpectation(r.room);
+        chain += "include ../solved/" + name + "\n";
     }
     if (chainWhole && expectNext == game::kLastRoom + 1 &&
         !writeFile(base / "tests/scripts/chain/rooms51to100.play", chain))

@@ -19,8 +19,11 @@ void require(bool ok, const char* what, const std::string& detail = "") {
 bool same(const runner::Command& a, const runner::Command& b) {
     if (a.name != b.name || a.args != b.args || a.value != b.value || a.count != b.count)
         return false;
-    if (bool(a.inner) != bool(b.inner))
+    if (bool(a.inner) != bool(b.inner) || a.included.size() != b.included.size())
         return false;
+    for (std::size_t i = 0; i < a.included.size(); ++i)
+        if (!same(a.included[i], b.included[i]))
+            return false;
     return !a.inner || same(*a.inner, *b.inner);
 }
 
