@@ -3,6 +3,7 @@
 #include "bench/session.h"
 #include "bench/walks.h"
 #include "bench/window_benchmarks.h"
+#include "bench/window_memory.h"
 #include "engine/assets.h"
 #include "engine/sdl/desktop.h"
 #include "shell/startup.h"
@@ -127,18 +128,6 @@ int startupFloor(const ChildArgs& a) {
     endStartup(a.markerFd);
 }
 
-// The peak resident memory of this process image (VmHWM). Not getrusage's ru_maxrss: a
-// process spawned vfork-style carries its parent's peak across exec in that figure.
-long peakResidentKb() {
-    std::ifstream in("/proc/self/status");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-
 // Every room's walk one after another with every frame drawn; prints the peak resident
 // memory and what the texture cache held at most.
 int memoryWalk(const ChildArgs& a) {
@@ -192,6 +181,18 @@ int memoryWalk(const ChildArgs& a) {
 
 } // namespace
 
+// Not getrusage's ru_maxrss: a process spawned vfork-style carries its parent's peak across
+// exec in that figure.
+long peakResidentKb() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
 int runChildMode(const ChildArgs& a) {
     spawnedAt = a.spawnedAt;
     phase("main");
@@ -203,6 +204,8 @@ int runChildMode(const ChildArgs& a) {
         return memoryWalk(a);
     if (a.mode == "window-idle")
         return windowIdleChild(a);
+    if (a.mode == "window-memory-walk")
+        return windowMemoryWalk(a);
     std::cerr << "fiftyrooms_bench: unknown child mode " << a.mode << "\n";
     return 2;
 }

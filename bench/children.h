@@ -12,13 +12,14 @@
 namespace bench {
 
 struct ChildArgs {
-    std::string mode; // startup-game, startup-floor, memory-walk, window-idle
+    std::string mode; // startup-game, startup-floor, memory-walk, window-idle,
+                      // window-memory-walk
     double scale = 1;
     std::string assetRoot;
     std::string dataDir;
     std::string scriptsDir;
     std::string pictures;   // startup-floor: the menu's pictures, one "x y w h path" a line
-    std::vector<int> rooms; // memory-walk
+    std::vector<int> rooms; // memory-walk, window-memory-walk
     double thinkMs = 0;     // memory-walk: the pause before each input, spent prefetching
     int markerFd = -1;      // startup: one byte is written here once the frame is presented
     double spawnedAt = -1;  // startup: the parent's clock (ms) just before the spawn
@@ -26,6 +27,9 @@ struct ChildArgs {
     bool minimised = false; // window-idle: with the window minimised
     double seconds = 0;     // window-idle: how long it is left so
 };
+
+// The peak resident memory of this process image (VmHWM), in kB.
+long peakResidentKb();
 
 // Runs the child mode; returns its exit code.
 int runChildMode(const ChildArgs& a);

@@ -21,6 +21,8 @@ struct Config {
     // A player's pause before each input, which the game spends making the pictures not
     // shown yet, as the desktop loop does between frames (0: inputs back to back).
     double thinkMs = 300;
+    // The same pause in the window's walk, spent in the game's own loop in real time.
+    double windowThinkMs = 40;
     double idleSeconds = 10; // how long the window is left idle for its CPU time
     std::string workDir;     // scratch on disk: the menu's picture list, settings on disk
     // Settings folders on a memory file system where there is one, so that timings are the

@@ -4,7 +4,8 @@
 //   worst touch  the slowest touch-to-frame over each room's walkthrough
 //   frame cost   the busiest screen of each room, drawn again and again
 //   start-up     process start up to the first main-menu frame (child processes)
-//   memory       peak resident memory over a walk of every room (a child process)
+//   memory       peak resident memory over a walk of every room (a child process), headless
+//                and in a window under Xvfb
 //   walk         the same walk headless with drawing off
 // Every figure is printed with its floor, their ratio and the target; the program fails (exit
 // 1) when the game cannot be walked as its walkthroughs say, never on a timing.
@@ -19,6 +20,7 @@
 #include "bench/walk_benchmarks.h"
 #include "bench/walks.h"
 #include "bench/window_benchmarks.h"
+#include "bench/window_memory.h"
 #include "engine/assets.h"
 
 #include <benchmark/benchmark.h>
@@ -60,13 +62,16 @@ void usage() {
     std::cout
         << "fiftyrooms_bench [--quick] [--rooms=51,52] [--scales=1,2,4] [--asset-root=DIR]\n"
            "                 [--scripts=DIR] [--startup-runs=N] [--walk-runs=N] [--touch-log]\n"
-           "                 [--one-core] [--think-ms=MS] [--idle-seconds=S]\n"
+           "                 [--one-core] [--think-ms=MS] [--window-think-ms=MS] "
+           "[--idle-seconds=S]\n"
            "                 [Google Benchmark options, e.g. --benchmark_filter=entry]\n"
            "--quick: the first two rooms with a walkthrough, scale 1 (2 for memory), few runs.\n"
            "--touch-log: every input's time in the last walk of each room.\n"
            "--one-core: everything, child processes too, on one CPU as on a phone.\n"
            "--think-ms: the pause before each input of a walk, spent making the pictures not\n"
            "  shown yet (default 300; 0: inputs back to back).\n"
+           "--window-think-ms: the same pause in the window's memory walk, in real time\n"
+           "  (default 40).\n"
            "--idle-seconds: how long the window is left idle for its CPU time (default 10).\n";
 }
 
@@ -133,6 +138,8 @@ int main(int argc, char** argv) {
             child.minimised = true;
         } else if (takeOption(a, "--seconds", v)) {
             child.seconds = std::stod(v);
+        } else if (takeOption(a, "--window-think-ms", v)) {
+            cfg.windowThinkMs = std::max(0.0, std::stod(v));
         } else if (takeOption(a, "--idle-seconds", v)) {
             cfg.idleSeconds = std::max(0.5, std::stod(v));
         } else {
@@ -220,6 +227,12 @@ int main(int argc, char** argv) {
     for (int scale : cfg.quick ? std::vector<int>{2} : std::vector<int>{2, 4})
         RegisterBenchmark(("memory/" + scaleName(scale)).c_str(), memory, std::cref(cfg),
                           std::cref(plans), scale)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    for (int scale : cfg.quick ? std::vector<int>{} : std::vector<int>{2, 4})
+        RegisterBenchmark(("memory/window/" + scaleName(scale)).c_str(), windowMemory,
+                          std::cref(cfg), std::cref(plans), scale)
             ->UseManualTime()
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);

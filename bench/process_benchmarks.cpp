@@ -92,7 +92,14 @@ void startUp(benchmark::State& st, const Config& cfg, int scale) {
 
 // ---- memory ----
 
-void memory(benchmark::State& st, const Config& cfg, const RoomPlans& plans, int scale) {
+namespace {
+std::map<int, double>& headlessPeaks() {
+    static std::map<int, double> peaks;
+    return peaks;
+}
+
+// The headless walk's child: its report, or a discarded value when it did not finish.
+nlohmann::json headlessMemoryWalk(const Config& cfg, const RoomPlans& plans, int scale) {
     ChildArgs a;
     a.mode = "memory-walk";
     a.scale = scale;
@@ -101,13 +108,28 @@ void memory(benchmark::State& st, const Config& cfg, const RoomPlans& plans, int
     a.scriptsDir = cfg.scriptsDir;
     a.rooms = plans.rooms;
     a.thinkMs = cfg.thinkMs;
+    ChildRun r = spawnSelf(childArgv(a), {}, false);
+    nlohmann::json j = nlohmann::json::parse(r.out, nullptr, false);
+    if (r.exitCode != 0 || !j.contains("maxrssKb"))
+        return nlohmann::json::value_t::discarded;
+    headlessPeaks()[scale] = j["maxrssKb"].get<double>() / 1024;
+    return j;
+}
+} // namespace
+
+double headlessPeakMb(const Config& cfg, const RoomPlans& plans, int scale) {
+    if (!headlessPeaks().count(scale) && headlessMemoryWalk(cfg, plans, scale).is_discarded())
+        return 0;
+    return headlessPeaks()[scale];
+}
+
+void memory(benchmark::State& st, const Config& cfg, const RoomPlans& plans, int scale) {
     nlohmann::json j;
     for (auto _ : st) {
         const double t0 = nowMs();
-        ChildRun r = spawnSelf(childArgv(a), {}, false);
+        j = headlessMemoryWalk(cfg, plans, scale);
         st.SetIterationTime((nowMs() - t0) / 1000);
-        j = nlohmann::json::parse(r.out, nullptr, false);
-        if (r.exitCode != 0 || j.is_discarded()) {
+        if (j.is_discarded()) {
             walkFailed("the memory walk " + scaleName(scale) + " did not finish");
             st.SkipWithError("the memory walk did not finish");
             return;

@@ -11,5 +11,8 @@ namespace bench {
 void startUp(benchmark::State& st, const Config& cfg, int scale);
 // Peak resident memory of a process that walks every room with every frame drawn.
 void memory(benchmark::State& st, const Config& cfg, const RoomPlans& plans, int scale);
+// That peak in MB, as `memory` last measured it at `scale` (measured now if it was not);
+// 0 when the walk did not finish.
+double headlessPeakMb(const Config& cfg, const RoomPlans& plans, int scale);
 
 } // namespace bench

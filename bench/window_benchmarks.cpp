@@ -40,10 +40,11 @@ Uint32 endStretch(Uint32, void*) {
     return 0;
 }
 
-// Runs the desktop loop as runDesktop runs it, for `ms`.
+} // namespace
+
 bool runLoopFor(eng::DesktopApp& app, double ms) {
     timeUp = false;
-    SDL_AddTimer(static_cast<Uint32>(ms), endStretch, nullptr);
+    SDL_AddTimer(static_cast<Uint32>(std::max(1.0, ms)), endStretch, nullptr);
     while (!timeUp) {
         if (!app.iterate())
             return false;
@@ -53,7 +54,12 @@ bool runLoopFor(eng::DesktopApp& app, double ms) {
     return true;
 }
 
-} // namespace
+std::map<std::string, std::string> windowEnvironment(const std::string& display) {
+    return {{"DISPLAY", display},
+            {"SDL_VIDEODRIVER", "x11"},
+            // The loop's cost alone: no sound device, no mixing.
+            {"SDL_AUDIODRIVER", "none"}};
+}
 
 std::string privateDisplay(std::string& why) {
     static testing_support::XvfbServer x;
@@ -114,10 +120,7 @@ void idleCpu(benchmark::State& st, const Config& cfg, std::string scene, bool mi
     a.scene = scene;
     a.minimised = minimised;
     a.seconds = cfg.idleSeconds;
-    std::map<std::string, std::string> env{{"DISPLAY", display},
-                                           {"SDL_VIDEODRIVER", "x11"},
-                                           // The loop's cost alone: no sound device, no mixing.
-                                           {"SDL_AUDIODRIVER", "none"}};
+    std::map<std::string, std::string> env = windowEnvironment(display);
     nlohmann::json onChange, everyFrame;
     for (auto _ : st) {
         const double t0 = nowMs();

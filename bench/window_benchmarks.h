@@ -5,9 +5,11 @@
 
 #include "bench/children.h"
 #include "bench/config.h"
+#include "engine/sdl/desktop_app.h"
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
 
 namespace bench {
@@ -15,6 +17,12 @@ namespace bench {
 // The X display of a private Xvfb, started on first use and stopped when the program ends;
 // "" when there is none to be had (Xvfb missing), with `why` saying so.
 std::string privateDisplay(std::string& why);
+
+// Runs the desktop loop as runDesktop runs it, for `ms`; false once the game is over.
+bool runLoopFor(eng::DesktopApp& app, double ms);
+
+// The environment of a child whose window is on `display`: X11, no sound device.
+std::map<std::string, std::string> windowEnvironment(const std::string& display);
 
 // Idle CPU of the window on `scene` ("menu" or a room's scene), shown or minimised.
 void idleCpu(benchmark::State& st, const Config& cfg, std::string scene, bool minimised, int scale);

@@ -41,8 +41,6 @@ void TextureCache::clear() {
     for (auto& [key, m] : making_) {
         if (!m.decodedTaken)
             m.decoded = m.decoding.get();
-        if (m.decoded.surface)
-            SDL_FreeSurface(m.decoded.surface);
         if (m.tex)
             SDL_DestroyTexture(m.tex);
     }
@@ -72,7 +70,7 @@ namespace {
 // The picture file at the wanted variant, else at the nearest smaller one that exists, as
 // decoded.
 // Sets `pending` when the file is still on its way (nothing is decoded then).
-SDL_Surface* loadVariant(const std::string& file, int variant, bool& pending) {
+OwnedSurface loadVariant(const std::string& file, int variant, bool& pending) {
     for (int v : {4, 2, 1}) {
         if (v > variant)
             continue;
@@ -84,27 +82,35 @@ SDL_Surface* loadVariant(const std::string& file, int variant, bool& pending) {
         }
         if (state == AssetState::Absent)
             continue;
-        if (SDL_Surface* raw = IMG_Load(path.c_str()))
+        if (OwnedSurface raw{IMG_Load(path.c_str())})
             return raw;
     }
     return nullptr;
 }
 
 // A decoded opaque picture at w x h pixels in an opaque format (0 x 0: as it is), or null.
-// Takes the surface.
-SDL_Surface* opaqueAtSize(SDL_Surface* raw, int w, int h) {
+OwnedSurface opaqueAtSize(OwnedSurface raw, int w, int h) {
     if (w <= 0 || h <= 0 || (raw->w == w && raw->h == h))
         return raw;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB888, 0);
-    SDL_FreeSurface(raw);
-    SDL_Surface* out =
-        rgb ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888) : nullptr;
-    if (out && SDL_SoftStretchLinear(rgb, nullptr, out, nullptr) != 0) {
-        SDL_FreeSurface(out);
-        out = nullptr;
-    }
-    SDL_FreeSurface(rgb);
+    OwnedSurface rgb{SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGB888, 0)};
+    raw.reset();
+    OwnedSurface out{rgb ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888)
+                         : nullptr};
+    if (out && SDL_SoftStretchLinear(rgb.get(), nullptr, out.get(), nullptr) != 0)
+        out.reset();
     return out;
+}
+
+// The picture as ARGB8888 (a new surface: the decoded one goes), or null.
+OwnedSurface argbOf(OwnedSurface raw) {
+    return raw ? OwnedSurface{toArgb(raw.get())} : nullptr;
+}
+
+// The picture at w x h pixels (a new surface unless it has that size already), or null.
+OwnedSurface atSize(OwnedSurface s, int w, int h) {
+    if (!s || (s->w == w && s->h == h))
+        return s;
+    return OwnedSurface{scaledTo(s.get(), w, h)};
 }
 
 // Whether a decoded surface cannot hold transparency at all (a JPEG does not).
@@ -114,29 +120,27 @@ bool opaqueFormat(SDL_Surface* s) {
 } // namespace
 
 namespace {
-// The surface in the form it goes up in as it is: opaque pictures as RGB888 (copied without
+// The surface in the form it goes up in: opaque pictures as RGB888 (copied without
 // blending, much faster in software), others as ARGB8888; the surface itself when it is in
 // that form already (or cannot be converted), else a new one. Whether it is opaque.
-SDL_Surface* uploadForm(SDL_Surface* surface, bool& opaque) {
+OwnedSurface uploadForm(OwnedSurface surface, bool& opaque) {
     // A surface without an alpha channel (a decoded JPEG) is opaque by its format: it needs
     // no scan.
-    opaque = opaqueFormat(surface) || isOpaque(surface);
+    opaque = opaqueFormat(surface.get()) || isOpaque(surface.get());
     const Uint32 want = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
     if (surface->format->format == want)
         return surface;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, want, 0);
-    return converted ? converted : surface;
+    OwnedSurface converted{SDL_ConvertSurfaceFormat(surface.get(), want, 0)};
+    return converted ? std::move(converted) : std::move(surface);
 }
 } // namespace
 
-void TextureCache::store(CachedTexture& entry, SDL_Surface* surface) {
+void TextureCache::store(CachedTexture& entry, OwnedSurface surface) {
     if (!surface)
         return;
     bool opaque = false;
-    SDL_Surface* ready = uploadForm(surface, opaque);
-    upload(entry, ready, opaque);
-    if (ready != surface)
-        SDL_FreeSurface(ready);
+    const OwnedSurface ready = uploadForm(std::move(surface), opaque);
+    upload(entry, ready.get(), opaque);
 }
 
 void TextureCache::upload(CachedTexture& entry, SDL_Surface* surface, bool opaque) {
@@ -162,13 +166,8 @@ void TextureCache::adopt(CachedTexture& entry, SDL_Texture* tex, int w, int h, b
 }
 
 // The picture at the wanted variant, else at the nearest smaller one that exists.
-SDL_Surface* TextureCache::loadPicture(const std::string& file, int variant) {
-    SDL_Surface* raw = loadVariant(file, variant, pending_);
-    if (!raw)
-        return nullptr;
-    SDL_Surface* argb = toArgb(raw);
-    SDL_FreeSurface(raw);
-    return argb;
+OwnedSurface TextureCache::loadPicture(const std::string& file, int variant) {
+    return argbOf(loadVariant(file, variant, pending_));
 }
 
 namespace {
@@ -210,40 +209,38 @@ void TextureCache::pictureKey(const PictureRequest& r, bool sized) {
     key_ += *r.file;
 }
 
-SDL_Surface* TextureCache::KeptSurfaces::copyOf(const std::string& key) {
+OwnedSurface TextureCache::KeptSurfaces::copyOf(const std::string& key) {
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->first == key) {
             list.splice(list.begin(), list, it);
-            return SDL_DuplicateSurface(it->second);
+            return OwnedSurface{SDL_DuplicateSurface(it->second.get())};
         }
     return nullptr;
 }
 
-void TextureCache::KeptSurfaces::keep(const std::string& key, SDL_Surface* s, std::size_t limit) {
+void TextureCache::KeptSurfaces::keep(const std::string& key, const SDL_Surface* s,
+                                      std::size_t limit) {
     const std::size_t size = static_cast<std::size_t>(s->pitch) * s->h;
     if (size > limit)
         return;
-    SDL_Surface* copy = SDL_DuplicateSurface(s);
+    OwnedSurface copy{SDL_DuplicateSurface(const_cast<SDL_Surface*>(s))};
     if (!copy)
         return;
-    list.emplace_front(key, copy);
+    list.emplace_front(key, std::move(copy));
     bytes += size;
     while (bytes > limit) {
-        SDL_Surface* old = list.back().second;
+        const SDL_Surface* old = list.back().second.get();
         bytes -= static_cast<std::size_t>(old->pitch) * old->h;
-        SDL_FreeSurface(old);
         list.pop_back();
     }
 }
 
 void TextureCache::KeptSurfaces::clear() {
-    for (auto& [key, surface] : list)
-        SDL_FreeSurface(surface);
     list.clear();
     bytes = 0;
 }
 
-SDL_Surface* TextureCache::makePicture(const PictureRequest& r, bool sized) {
+OwnedSurface TextureCache::makePicture(const PictureRequest& r, bool sized) {
     const std::size_t keptLimit = budget_ / kKeptShare;
     // A small plain picture is also kept at its drawn size, so that its highlight (an
     // exposure at the same size: an item selected) is made from it without decoding.
@@ -253,14 +250,14 @@ SDL_Surface* TextureCache::makePicture(const PictureRequest& r, bool sized) {
                                            "x" + std::to_string(r.drawH) + *r.file
                                      : std::string();
     if (plainSized && r.exposure != 0)
-        if (SDL_Surface* base = sized_.copyOf(sizedKey)) {
-            applyExposure(base, r.exposure);
+        if (OwnedSurface base = sized_.copyOf(sizedKey)) {
+            applyExposure(base.get(), r.exposure);
             return base;
         }
     const std::string decodedKey = std::to_string(r.variant) + *r.file;
-    SDL_Surface* s = decoded_.copyOf(decodedKey);
+    OwnedSurface s = decoded_.copyOf(decodedKey);
     if (!s) {
-        SDL_Surface* raw = loadVariant(*r.file, r.variant, pending_);
+        OwnedSurface raw = loadVariant(*r.file, r.variant, pending_);
         if (!raw) {
             if (!pending_)
                 reportMissingPicture(*r.file);
@@ -269,41 +266,35 @@ SDL_Surface* TextureCache::makePicture(const PictureRequest& r, bool sized) {
         // A plain opaque picture goes up as decoded (or scaled once): no passes for effects
         // or transparency, so that it costs what decoding and uploading it cost.
         if (!isComposite(r.blend) && r.exposure == 0 && r.maskKind == Kind::Rect &&
-            opaqueFormat(raw))
-            return opaqueAtSize(raw, sized ? r.drawW : 0, sized ? r.drawH : 0);
-        s = toArgb(raw);
-        SDL_FreeSurface(raw);
+            opaqueFormat(raw.get()))
+            return opaqueAtSize(std::move(raw), sized ? r.drawW : 0, sized ? r.drawH : 0);
+        s = argbOf(std::move(raw));
         if (!s)
             return nullptr;
-        decoded_.keep(decodedKey, s, keptLimit);
+        decoded_.keep(decodedKey, s.get(), keptLimit);
     }
     if (isComposite(r.blend)) {
-        SDL_Surface* lower = nullptr;
+        OwnedSurface lower;
         if (hasSecond(r)) {
             lower = loadPicture(*r.file2, r.variant);
             if (!lower && !pending_)
                 reportMissingPicture(*r.file2);
         } else {
-            lower = SDL_DuplicateSurface(s);
+            lower.reset(SDL_DuplicateSurface(s.get()));
         }
-        if (lower) {
-            blendOver(s, lower, r.blend);
-            SDL_FreeSurface(lower);
-        }
+        if (lower)
+            blendOver(s.get(), lower.get(), r.blend);
     }
-    applyExposure(s, r.exposure);
+    applyExposure(s.get(), r.exposure);
     const int nativeW = s->w;
-    if (sized && (s->w != r.drawW || s->h != r.drawH)) {
-        SDL_Surface* scaled = scaledTo(s, r.drawW, r.drawH);
-        SDL_FreeSurface(s);
-        s = scaled;
-    }
+    if (sized)
+        s = atSize(std::move(s), r.drawW, r.drawH);
     if (s && plainSized && r.exposure == 0)
-        sized_.keep(sizedKey, s, keptLimit / 8);
+        sized_.keep(sizedKey, s.get(), keptLimit / 8);
     if (s && r.maskKind != Kind::Rect) {
         // The radius is given in drawn pixels; at the picture's own size it scales with it.
         const double k = sized || r.drawW <= 0 ? 1.0 : double(nativeW) / r.drawW;
-        applyShapeMask(s, {r.maskKind, double(s->w), double(s->h), r.maskRadius * k, 0});
+        applyShapeMask(s.get(), {r.maskKind, double(s->w), double(s->h), r.maskRadius * k, 0});
     }
     return s;
 }
@@ -313,7 +304,7 @@ namespace {
 // goes up in, on any thread.
 TextureCache::Decoded decodePlain(const std::string& file, int variant, int w, int h) {
     bool pending = false;
-    SDL_Surface* raw = loadVariant(file, variant, pending);
+    OwnedSurface raw = loadVariant(file, variant, pending);
     if (!raw) {
         if (pending) {
             TextureCache::Decoded d;
@@ -323,24 +314,18 @@ TextureCache::Decoded decodePlain(const std::string& file, int variant, int w, i
         reportMissingPicture(file);
         return {};
     }
-    SDL_Surface* s = nullptr;
-    if (opaqueFormat(raw)) {
-        s = opaqueAtSize(raw, w, h);
+    OwnedSurface s;
+    if (opaqueFormat(raw.get())) {
+        s = opaqueAtSize(std::move(raw), w, h);
     } else {
-        s = toArgb(raw);
-        SDL_FreeSurface(raw);
-        if (s && w > 0 && h > 0 && (s->w != w || s->h != h)) {
-            SDL_Surface* scaled = scaledTo(s, w, h);
-            SDL_FreeSurface(s);
-            s = scaled;
-        }
+        s = argbOf(std::move(raw));
+        if (w > 0 && h > 0)
+            s = atSize(std::move(s), w, h);
     }
     if (!s)
         return {};
     TextureCache::Decoded d;
-    d.surface = uploadForm(s, d.opaque);
-    if (d.surface != s)
-        SDL_FreeSurface(s);
+    d.surface = uploadForm(std::move(s), d.opaque);
     return d;
 }
 } // namespace
@@ -364,7 +349,7 @@ CachedTexture* TextureCache::advance(Making& m, bool finish) {
             return nullptr;
         }
     }
-    SDL_Surface* s = m.decoded.surface;
+    SDL_Surface* s = m.decoded.surface.get();
     if (s && !m.tex) {
         // SDL's software renderer run-length encodes a static opaque texture again after each
         // update (the whole of it, each slice): a streaming one it keeps as it is. Elsewhere a
@@ -394,9 +379,7 @@ CachedTexture* TextureCache::advance(Making& m, bool finish) {
         upload(e, s, m.decoded.opaque); // no texture to fill: made whole
     else if (m.tex)
         SDL_DestroyTexture(m.tex);
-    if (s)
-        SDL_FreeSurface(s);
-    making_.erase(key_);
+    making_.erase(key_); // and the decoded surface with it
     return &e;
 }
 
@@ -469,20 +452,16 @@ const CachedTexture& TextureCache::picture(const PictureRequest& r) {
     CachedTexture& e = lookup(fresh);
     if (fresh) {
         pending_ = false;
-        SDL_Surface* s = makePicture(r, sized);
+        OwnedSurface s = makePicture(r, sized);
         if (pending_) {
             // Not here yet: made when it has come, not remembered as missing; the frame
             // shows nothing in its place for the time being, so the next one is drawn again.
             standIn_ = true;
-            if (s)
-                SDL_FreeSurface(s);
             entries_.erase(key_);
             static const CachedTexture none;
             return none;
         }
-        store(e, s);
-        if (s)
-            SDL_FreeSurface(s);
+        store(e, std::move(s));
     }
     return e;
 }
@@ -497,12 +476,8 @@ const CachedTexture& TextureCache::mask(int w, int h, const ShapeSpec& shape) {
     }
     bool fresh = false;
     CachedTexture& e = lookup(fresh);
-    if (fresh) {
-        SDL_Surface* s = shapeMask(w, h, shape);
-        store(e, s);
-        if (s)
-            SDL_FreeSurface(s);
-    }
+    if (fresh)
+        store(e, OwnedSurface{shapeMask(w, h, shape)});
     return e;
 }
 
@@ -528,15 +503,11 @@ const CachedTexture& TextureCache::text(const std::string& text, int pixelSize) 
     CachedTexture& e = lookup(fresh);
     if (fresh && !text.empty() && pixelSize > 0) {
         if (TTF_Font* f = font(pixelSize)) {
-            SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
-            if (s) {
-                SDL_Surface* argb = toArgb(s);
-                SDL_FreeSurface(s);
-                if (argb) {
-                    store(e, argb);
-                    e.opaque = false;
-                    SDL_FreeSurface(argb);
-                }
+            OwnedSurface argb = argbOf(OwnedSurface{
+                TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})});
+            if (argb) {
+                store(e, std::move(argb));
+                e.opaque = false;
             }
         }
     }

@@ -5,6 +5,7 @@
 
 #include "engine/display/node.h"
 #include "engine/render/background_worker.h"
+#include "engine/render/owned_surface.h"
 #include "engine/render/pixel_effects.h"
 
 #include <SDL.h>
@@ -79,7 +80,7 @@ class TextureCache {
 
     // A picture decoded on a worker, in the form it goes up in.
     struct Decoded {
-        SDL_Surface* surface = nullptr;
+        OwnedSurface surface;
         bool opaque = false;
         bool pending = false; // the file was still on its way: nothing decoded, try again
     };
@@ -111,13 +112,13 @@ class TextureCache {
 
   private:
     CachedTexture& lookup(bool& fresh);
-    void store(CachedTexture& entry, SDL_Surface* surface);
+    void store(CachedTexture& entry, OwnedSurface surface);
     void upload(CachedTexture& entry, SDL_Surface* surface, bool opaque);
     void adopt(CachedTexture& entry, SDL_Texture* tex, int w, int h, bool opaque);
     void releaseDownTo(std::size_t target);
-    SDL_Surface* loadPicture(const std::string& file, int variant);
+    OwnedSurface loadPicture(const std::string& file, int variant);
     void pictureKey(const PictureRequest& r, bool sized);
-    SDL_Surface* makePicture(const PictureRequest& r, bool sized);
+    OwnedSurface makePicture(const PictureRequest& r, bool sized);
 
     struct Resizing {
         std::uint64_t lastFrame = 0;
@@ -141,10 +142,10 @@ class TextureCache {
     // close-up) needs no second decoding; and small plain pictures at their drawn size, for
     // their highlight. Together within 1/kKeptShare of the budget.
     struct KeptSurfaces {
-        std::list<std::pair<std::string, SDL_Surface*>> list;
+        std::list<std::pair<std::string, OwnedSurface>> list;
         std::size_t bytes = 0;
-        SDL_Surface* copyOf(const std::string& key); // a copy, or null
-        void keep(const std::string& key, SDL_Surface* s, std::size_t limit);
+        OwnedSurface copyOf(const std::string& key); // a copy, or null
+        void keep(const std::string& key, const SDL_Surface* s, std::size_t limit);
         void clear();
     };
     static constexpr std::size_t kKeptShare = 15; // a screen's worth of the budget

@@ -4,6 +4,9 @@
 #include <neaacdec.h>
 #endif
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstring>
 
 namespace eng {
@@ -14,12 +17,36 @@ bool aacDecodingAvailable() {
     return true;
 }
 
-std::optional<Pcm> decodeAdts(const std::vector<std::uint8_t>& data) {
+namespace {
+
+// Samples (all channels) the ADTS frames of `data` hold, by their headers: 1024 per channel
+// per raw block. 0 when the headers cannot be walked.
+std::size_t adtsSamples(const std::vector<std::uint8_t>& data, int channels) {
+    std::size_t total = 0;
+    for (std::size_t pos = 0; pos + 7 <= data.size();) {
+        const std::uint8_t* b = data.data() + pos;
+        if (b[0] != 0xff || (b[1] & 0xf0) != 0xf0)
+            break;
+        const std::size_t length = std::size_t(b[3] & 3) << 11 | std::size_t(b[4]) << 3 | b[5] >> 5;
+        if (length < 7)
+            break;
+        total += std::size_t(1024) * ((b[6] & 3) + 1) * std::size_t(channels);
+        pos += length;
+    }
+    // No sound is more than 32 samples a byte of its frames: headers that say so are wrong.
+    return std::min(total, data.size() * 32);
+}
+
+// Decodes a whole ADTS stream, handing each frame's interleaved samples to `put`; false when
+// it is not one or nothing could be decoded. `started` is told the rate and channels first,
+// with the number of samples the headers announce.
+template <class Started, class Put>
+bool decodeFrames(const std::vector<std::uint8_t>& data, Started started, Put put) {
     if (data.size() < 7)
-        return std::nullopt;
+        return false;
     NeAACDecHandle h = NeAACDecOpen();
     if (!h)
-        return std::nullopt;
+        return false;
     NeAACDecConfigurationPtr cfg = NeAACDecGetCurrentConfiguration(h);
     cfg->outputFormat = FAAD_FMT_16BIT;
     cfg->dontUpSampleImplicitSBR = 1;
@@ -33,34 +60,96 @@ std::optional<Pcm> decodeAdts(const std::vector<std::uint8_t>& data) {
         NeAACDecInit(h, buf.data(), static_cast<unsigned long>(buf.size()), &rate, &channels);
     if (start < 0) {
         NeAACDecClose(h);
-        return std::nullopt;
+        return false;
     }
-    Pcm pcm;
-    pcm.sampleRate = static_cast<int>(rate);
-    pcm.channels = channels;
+    started(static_cast<int>(rate), int(channels), adtsSamples(data, channels));
+    std::size_t decoded = 0;
     bool failed = false;
     for (std::size_t pos = static_cast<std::size_t>(start); pos < buf.size();) {
         NeAACDecFrameInfo info;
         void* out = NeAACDecDecode(h, &info, buf.data() + pos,
                                    static_cast<unsigned long>(buf.size() - pos));
         if (info.error) {
-            failed = pcm.samples.empty();
+            failed = decoded == 0;
             break;
         }
         if (info.bytesconsumed == 0)
             break;
         pos += info.bytesconsumed;
         if (out && info.samples > 0) {
-            pcm.channels = info.channels;
-            pcm.sampleRate = static_cast<int>(info.samplerate);
-            auto* s = static_cast<const std::int16_t*>(out);
-            pcm.samples.insert(pcm.samples.end(), s, s + info.samples);
+            if (!put(static_cast<int>(info.samplerate), int(info.channels),
+                     static_cast<const std::int16_t*>(out), std::size_t(info.samples))) {
+                failed = true;
+                break;
+            }
+            decoded += info.samples;
         }
     }
     NeAACDecClose(h);
-    if (failed || pcm.samples.empty() || pcm.channels <= 0 || pcm.sampleRate <= 0)
+    return !failed && decoded > 0;
+}
+
+} // namespace
+
+std::optional<Pcm> decodeAdts(const std::vector<std::uint8_t>& data) {
+    Pcm pcm;
+    const bool ok = decodeFrames(
+        data,
+        [&](int rate, int channels, std::size_t expected) {
+            pcm.sampleRate = rate;
+            pcm.channels = channels;
+            pcm.samples.reserve(expected);
+        },
+        [&](int rate, int channels, const std::int16_t* s, std::size_t n) {
+            pcm.channels = channels;
+            pcm.sampleRate = rate;
+            pcm.samples.insert(pcm.samples.end(), s, s + n);
+            return true;
+        });
+    if (!ok || pcm.samples.empty() || pcm.channels <= 0 || pcm.sampleRate <= 0)
         return std::nullopt;
     return pcm;
+}
+
+RawPcm decodeAdtsRaw(const std::vector<std::uint8_t>& data, int rate, int channels) {
+    RawPcm raw;
+    std::size_t capacity = 0;
+    const bool ok = decodeFrames(
+        data,
+        [&](int, int sourceChannels, std::size_t expected) {
+            if (sourceChannels <= 0 || channels <= 0)
+                return;
+            capacity = expected / std::size_t(sourceChannels) * std::size_t(channels) * 2;
+            raw.bytes = static_cast<std::uint8_t*>(SDL_malloc(std::max<std::size_t>(capacity, 1)));
+        },
+        [&](int frameRate, int frameChannels, const std::int16_t* s, std::size_t n) {
+            // Mono is spread over every channel; any other layout must be the one asked.
+            if (frameRate != rate || (frameChannels != channels && frameChannels != 1) ||
+                !raw.bytes)
+                return false;
+            const std::size_t copies = frameChannels == 1 ? std::size_t(channels) : 1;
+            const std::size_t more = n * copies * sizeof(std::int16_t);
+            if (raw.size + more > capacity) { // the headers said less than there is
+                capacity = std::max(capacity * 2, raw.size + more);
+                auto* grown = static_cast<std::uint8_t*>(SDL_realloc(raw.bytes, capacity));
+                if (!grown)
+                    return false;
+                raw.bytes = grown;
+            }
+            auto* out = reinterpret_cast<std::int16_t*>(raw.bytes + raw.size);
+            if (copies == 1)
+                std::memcpy(out, s, more);
+            else
+                for (std::size_t i = 0; i < n; ++i)
+                    std::fill_n(out + i * copies, copies, s[i]);
+            raw.size += more;
+            return true;
+        });
+    if (!ok) {
+        SDL_free(raw.bytes);
+        return {};
+    }
+    return raw;
 }
 
 #else
@@ -70,6 +159,9 @@ bool aacDecodingAvailable() {
 }
 std::optional<Pcm> decodeAdts(const std::vector<std::uint8_t>&) {
     return std::nullopt;
+}
+RawPcm decodeAdtsRaw(const std::vector<std::uint8_t>&, int, int) {
+    return {};
 }
 
 #endif

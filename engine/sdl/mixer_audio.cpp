@@ -34,6 +34,27 @@ Mix_Chunk* mixerLoad(SDL_RWops* source) {
     return Mix_LoadWAV_RW(source, 1);
 }
 
+// AAC decoded straight into a chunk in the form the device plays (16-bit at its rate; mono
+// spread over its channels): the sound is held once and never goes through the mixer's
+// conversion, which holds it several times over while it works (the music is 19 MB as
+// played). Null when the device has another form, for the conversion through a WAV.
+Mix_Chunk* chunkInDeviceForm(const std::vector<std::uint8_t>& data) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS)
+        return nullptr;
+    RawPcm raw = decodeAdtsRaw(data, rate, channels);
+    if (!raw.bytes)
+        return nullptr;
+    Mix_Chunk* c = Mix_QuickLoad_RAW(raw.bytes, static_cast<Uint32>(raw.size));
+    if (!c) {
+        SDL_free(raw.bytes);
+        return nullptr;
+    }
+    c->allocated = 1; // Mix_FreeChunk frees the sound with the chunk
+    return c;
+}
+
 } // namespace
 
 Mix_Chunk* loadSoundChunk(const std::string& path) {
@@ -45,6 +66,8 @@ Mix_Chunk* loadSoundChunk(const std::string& path) {
         }
         std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)),
                                        std::istreambuf_iterator<char>());
+        if (Mix_Chunk* c = chunkInDeviceForm(data))
+            return c;
         auto pcm = decodeAdts(data);
         if (!pcm) {
             std::fprintf(stderr, "fiftyrooms: cannot decode %s%s\n", path.c_str(),

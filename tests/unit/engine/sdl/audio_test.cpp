@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -108,6 +109,66 @@ TEST_F(MixerTest, EveryFileLoadsAsNonSilentSoundOfItsLength) {
             Mix_FreeChunk(c);
         }
     Mix_CloseAudio();
+}
+
+// The decoded sound at `channels` channels: itself, or mono spread over each channel.
+std::vector<std::int16_t> spread(const eng::Pcm& pcm, int channels) {
+    if (pcm.channels == channels)
+        return pcm.samples;
+    std::vector<std::int16_t> out;
+    for (std::int16_t s : pcm.samples)
+        out.insert(out.end(), std::size_t(channels), s);
+    return out;
+}
+
+TEST(AacDecoding, StraightIntoOneBufferInTheFormAsked) {
+    const auto music = readFile(kAudio + "music.aac");
+    const auto pcm = eng::decodeAdts(music);
+    ASSERT_TRUE(pcm);
+    struct Case {
+        int rate, channels;
+        bool decoded;
+    };
+    for (const Case& c :
+         {Case{44100, pcm->channels, true}, Case{44100, 2, true}, Case{48000, 2, false},
+          Case{22050, pcm->channels, false}, Case{44100, 3, false}}) {
+        eng::RawPcm raw = eng::decodeAdtsRaw(music, c.rate, c.channels);
+        EXPECT_EQ(raw.bytes != nullptr, c.decoded) << c.rate << " Hz, " << c.channels;
+        if (raw.bytes) {
+            // The same sound as decoded whole, sample for sample, in each channel.
+            const auto want = spread(*pcm, c.channels);
+            ASSERT_EQ(raw.size, want.size() * 2);
+            EXPECT_EQ(std::memcmp(raw.bytes, want.data(), raw.size), 0);
+        }
+        SDL_free(raw.bytes);
+    }
+    EXPECT_FALSE(eng::decodeAdtsRaw(readFile(kAudio + "touch.ogg"), 44100, 2).bytes);
+    EXPECT_FALSE(eng::decodeAdtsRaw({}, 44100, 2).bytes);
+}
+
+// AAC goes into a chunk in the device's form as decoded, held once, never through the
+// mixer's conversion; on a device of another rate the mixer converts it as before. Either
+// way the chunk owns its sound, of the same length.
+TEST_F(MixerTest, AacIsHeldInTheDevicesFormAsDecoded) {
+    for (int rate : {44100, 22050}) {
+        ASSERT_EQ(Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+        for (const Expected& e : kSounds) {
+            const auto pcm = eng::decodeAdts(readFile(kAudio + e.name + ".aac"));
+            ASSERT_TRUE(pcm) << e.name;
+            Mix_Chunk* c = eng::loadSoundChunk(kAudio + e.name + ".aac");
+            ASSERT_NE(c, nullptr) << e.name;
+            EXPECT_EQ(c->allocated, 1) << e.name;
+            const double seconds = double(c->alen) / (rate * 2 * 2);
+            EXPECT_NEAR(seconds, pcm->seconds(), 0.01) << e.name << " at " << rate;
+            if (rate == 44100) {
+                const auto want = spread(*pcm, 2);
+                ASSERT_EQ(c->alen, want.size() * 2) << e.name;
+                EXPECT_EQ(std::memcmp(c->abuf, want.data(), c->alen), 0) << e.name;
+            }
+            Mix_FreeChunk(c);
+        }
+        Mix_CloseAudio();
+    }
 }
 
 TEST_F(MixerTest, BothPairsPlayOnTheGamesChannels) {
