@@ -3,6 +3,7 @@
 #include "app/options.h"
 #include "app/record_file.h"
 #include "engine/engine.h"
+#include "engine/memory_habits.h"
 #include "engine/sdl/desktop.h"
 #include "rooms/asset_catalog.h"
 #include "runner/headless_game.h"
@@ -40,6 +41,7 @@ int runHeadless(const app::Options& o, const std::string& dataDir, const std::st
 } // namespace
 
 int main(int argc, char** argv) {
+    eng::returnLargeBlocksToTheSystem();
     app::Options o;
     try {
         o = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));

@@ -22,6 +22,7 @@
 #include "bench/window_benchmarks.h"
 #include "bench/window_memory.h"
 #include "engine/assets.h"
+#include "engine/memory_habits.h"
 
 #include <benchmark/benchmark.h>
 
@@ -148,8 +149,10 @@ int main(int argc, char** argv) {
             rest.push_back(argv[i]);
         }
     }
-    if (!child.mode.empty())
+    if (!child.mode.empty()) {
+        eng::returnLargeBlocksToTheSystem(); // as the game's own main does
         return runChildMode(child);
+    }
     (void)rootGiven;
 
     std::string minTime = "--benchmark_min_time=0.2";

@@ -13,7 +13,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <fstream>
 #include <iostream>
+#include <malloc.h>
+#include <map>
 #include <sstream>
 
 namespace bench {
@@ -59,6 +62,7 @@ int windowMemoryWalk(const ChildArgs& a) {
         game::registerScenes(eng::engine().scenes());
         game::startUp();
     };
+    d.openLink = [](const std::string&) { return true; }; // no browser opened by the walk
     eng::DesktopApp app(d);
     if (!app.start() || SDL_InitSubSystem(SDL_INIT_TIMER) != 0)
         return 1;

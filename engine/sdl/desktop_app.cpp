@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/sdl/desktop_platform.h"
 #include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/software_gl.h"
 #include "engine/sdl/window_habits.h"
 #include "engine/services/file_json_store.h"
 
@@ -81,7 +82,14 @@ bool DesktopApp::start() {
         eng::logLine("no window can be opened: %s", SDL_GetError());
         return false;
     }
-    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    // A renderer asked for by name (SDL_RENDER_DRIVER) is SDL's to pick.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && openGlWouldBeSoftware(window_)) {
+        // Presenting straight to the window's surface, not through GL either.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdl_)
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!sdl_)
         sdl_ = SDL_CreateRenderer(window_, -1, 0);
     if (!sdl_) {
