@@ -13,10 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <malloc.h>
-#include <map>
 #include <sstream>
 
 namespace bench {
