@@ -54,6 +54,16 @@ bool runLoopFor(eng::DesktopApp& app, double ms) {
     return true;
 }
 
+std::string displayOrSkip(benchmark::State& st, const std::string& what) {
+    std::string why;
+    const std::string display = privateDisplay(why);
+    if (display.empty()) {
+        warn(what + " not measured: " + why);
+        st.SkipWithError(why.c_str());
+    }
+    return display;
+}
+
 std::map<std::string, std::string> windowEnvironment(const std::string& display) {
     return {{"DISPLAY", display},
             {"SDL_VIDEODRIVER", "x11"},
@@ -105,13 +115,9 @@ int windowIdleChild(const ChildArgs& a) {
 
 void idleCpu(benchmark::State& st, const Config& cfg, std::string scene, bool minimised,
              int scale) {
-    std::string why;
-    const std::string display = privateDisplay(why);
-    if (display.empty()) {
-        warn("idle CPU not measured: " + why);
-        st.SkipWithError(why.c_str());
+    const std::string display = displayOrSkip(st, "idle CPU");
+    if (display.empty())
         return;
-    }
     ChildArgs a;
     a.mode = "window-idle";
     a.scale = scale;

@@ -18,6 +18,9 @@ namespace bench {
 // "" when there is none to be had (Xvfb missing), with `why` saying so.
 std::string privateDisplay(std::string& why);
 
+// That display, or "" with the benchmark skipped and a warning that `what` was not measured.
+std::string displayOrSkip(benchmark::State& st, const std::string& what);
+
 // Runs the desktop loop as runDesktop runs it, for `ms`; false once the game is over.
 bool runLoopFor(eng::DesktopApp& app, double ms);
 

@@ -80,13 +80,9 @@ int windowMemoryWalk(const ChildArgs& a) {
 }
 
 void windowMemory(benchmark::State& st, const Config& cfg, const RoomPlans& plans, int scale) {
-    std::string why;
-    const std::string display = privateDisplay(why);
-    if (display.empty()) {
-        warn("the window's memory not measured: " + why);
-        st.SkipWithError(why.c_str());
+    const std::string display = displayOrSkip(st, "the window's memory");
+    if (display.empty())
         return;
-    }
     ChildArgs a;
     a.mode = "window-memory-walk";
     a.scale = scale;

@@ -405,6 +405,21 @@ TEST_F(DesktopTest, WindowShowsWhatTheHeadlessScreenshotShows) {
     expectWindowMatchesHeadless(std::nullopt, nullptr);
 }
 
+// The tests' X server offers no direct rendering, so OpenGL there would be done on the CPU:
+// the window is drawn by SDL's own renderer instead, unless a renderer is asked for by name.
+TEST_F(DesktopTest, OpenGlDoneInSoftwareGivesWayToSdlsOwnRenderer) {
+    struct Case {
+        const char* asked; // SDL_RENDER_DRIVER, null for none
+        const char* drawnBy;
+    };
+    for (const Case& c : {Case{nullptr, "software"}, Case{"opengl", "opengl"}}) {
+        GameWindow w(display(), 1.0, c.asked, root);
+        auto f = w.frame();
+        ASSERT_TRUE(f) << (c.asked ? c.asked : "no renderer asked for");
+        EXPECT_EQ(f->renderer, c.drawnBy) << (c.asked ? c.asked : "no renderer asked for");
+    }
+}
+
 TEST_F(DesktopTest, ClicksReachTheirContentPointsAtEveryScaleAndWithBars) {
     struct Window {
         double scale;
