@@ -60,6 +60,8 @@ int windowMemoryWalk(const ChildArgs& a) {
         game::startUp();
     };
     d.openLink = [](const std::string&) { return true; }; // no browser opened by the walk
+    static std::string renderer;
+    d.onPresented = [](const eng::DesktopFrame& f) { renderer = f.renderer; };
     eng::DesktopApp app(d);
     if (!app.start() || SDL_InitSubSystem(SDL_INIT_TIMER) != 0)
         return 1;
@@ -74,7 +76,8 @@ int windowMemoryWalk(const ChildArgs& a) {
     const nlohmann::json j{{"maxrssKb", peakResidentKb()},
                            {"failures", failures},
                            {"rooms", walks.size()},
-                           {"presented", app.presentedFrames()}};
+                           {"presented", app.presentedFrames()},
+                           {"renderer", renderer}};
     std::cout << j.dump() << std::endl;
     std::_Exit(0); // as a window closed by the system: no teardown measured
 }
@@ -114,9 +117,10 @@ void windowMemory(benchmark::State& st, const Config& cfg, const RoomPlans& plan
     f.unit = "MB";
     char note[200];
     std::snprintf(note, sizeof note,
-                  "beside the headless walk's peak; Xvfb, software GL; %.0f ms in the loop "
+                  "beside the headless walk's peak; Xvfb, renderer %s; %.0f ms in the loop "
                   "after each input; %d scenes off the walk's track, %ld frames presented",
-                  cfg.windowThinkMs, j["failures"].get<int>(), j["presented"].get<long>());
+                  j["renderer"].get<std::string>().c_str(), cfg.windowThinkMs,
+                  j["failures"].get<int>(), j["presented"].get<long>());
     f.note = note;
     st.counters["peak_MB"] = mb;
     record("memory/window/" + std::to_string(scale), f);
