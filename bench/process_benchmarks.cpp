@@ -92,6 +92,18 @@ void startUp(benchmark::State& st, const Config& cfg, int scale) {
 
 // ---- memory ----
 
+ChildArgs walkChildArgs(const std::string& mode, const Config& cfg, const RoomPlans& plans,
+                        int scale) {
+    ChildArgs a;
+    a.mode = mode;
+    a.scale = scale;
+    a.assetRoot = eng::assetRoot();
+    a.dataDir = cfg.memDir + "/" + mode;
+    a.scriptsDir = cfg.scriptsDir;
+    a.rooms = plans.rooms;
+    return a;
+}
+
 namespace {
 std::map<int, double>& headlessPeaks() {
     static std::map<int, double> peaks;
@@ -100,13 +112,7 @@ std::map<int, double>& headlessPeaks() {
 
 // The headless walk's child: its report, or a discarded value when it did not finish.
 nlohmann::json headlessMemoryWalk(const Config& cfg, const RoomPlans& plans, int scale) {
-    ChildArgs a;
-    a.mode = "memory-walk";
-    a.scale = scale;
-    a.assetRoot = eng::assetRoot();
-    a.dataDir = cfg.memDir + "/memory";
-    a.scriptsDir = cfg.scriptsDir;
-    a.rooms = plans.rooms;
+    ChildArgs a = walkChildArgs("memory-walk", cfg, plans, scale);
     a.thinkMs = cfg.thinkMs;
     ChildRun r = spawnSelf(childArgv(a), {}, false);
     nlohmann::json j = nlohmann::json::parse(r.out, nullptr, false);

@@ -5,7 +5,6 @@
 #include "bench/summary.h"
 #include "bench/walks.h"
 #include "bench/window_benchmarks.h"
-#include "engine/assets.h"
 #include "engine/sdl/desktop_app.h"
 #include "runner/script_runner.h"
 #include "shell/startup.h"
@@ -86,13 +85,7 @@ void windowMemory(benchmark::State& st, const Config& cfg, const RoomPlans& plan
     const std::string display = displayOrSkip(st, "the window's memory");
     if (display.empty())
         return;
-    ChildArgs a;
-    a.mode = "window-memory-walk";
-    a.scale = scale;
-    a.assetRoot = eng::assetRoot();
-    a.dataDir = cfg.memDir + "/window-memory";
-    a.scriptsDir = cfg.scriptsDir;
-    a.rooms = plans.rooms;
+    ChildArgs a = walkChildArgs("window-memory-walk", cfg, plans, scale);
     a.thinkMs = cfg.windowThinkMs;
     auto env = windowEnvironment(display);
     env["SDL_AUDIODRIVER"] = "dummy"; // the music and sounds loaded and mixed as on a device
