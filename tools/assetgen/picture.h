@@ -15,6 +15,9 @@ namespace assetgen {
 // A zone this large (content points squared) is the view itself: nothing is drawn for it.
 inline constexpr double kWholeViewZoneArea = 0.3 * 320 * 360;
 
+// Where a drag-sort room's objects land (a row at y 110): the wall stays bare there.
+inline const Box kDropInRow{10, 78, 300, 64};
+
 // What the pictures of one room share.
 struct RoomInfo {
     int number = 0;

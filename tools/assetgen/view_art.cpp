@@ -848,11 +848,11 @@ void drawView(Canvas& c, const Picture& p) {
             obstacles.push_back(things[i].box.inset(-4));
     }
     obstacles.push_back(doorArea);
-    // Where a drag-sort room's objects land (a row at y 110), the wall stays bare.
+    // Where a drag-sort room's objects land, the wall stays bare.
     if (std::any_of(spots.begin(), spots.end(),
                     [](const Spot& s) { return s.hints.front().rfind("drop", 0) == 0; })) {
-        taken.push_back({10, 78, 300, 64});
-        obstacles.push_back({10, 78, 300, 64});
+        taken.push_back(kDropInRow);
+        obstacles.push_back(kDropInRow);
     }
 
     // What the room places at given points: painted figures, things, a clock.
