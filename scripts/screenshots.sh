@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Remakes the README's screenshots in docs/screenshots/: the main menu, the level select,
-# rooms 51, 57, 62, 64, 66, 68, 71, 74, 85, 90, 91 and 94 and room 100's open door at @2x
-# (640x960), some also with the developer overlay. The game draws them itself, headless,
+# rooms 51, 57, 62, 64, 66, 68, 71, 74, 81, 85, 90, 91 and 94 and room 100's open door at
+# @2x (640x960), some also with the developer overlay. The game draws them itself, headless,
 # through docs/screenshots/screenshots.play; optipng then makes the files smaller without
 # changing a pixel.
 # usage: scripts/screenshots.sh [PROGRAM]   (default: build/fiftyrooms, built first)

@@ -1,5 +1,9 @@
 #include "rooms/framework/clue.h"
 
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
 namespace game::room {
 
 namespace {
@@ -78,6 +82,23 @@ Clue thing(const std::string& file, const std::string& thing) {
     Clue c = make(file, ClueKind::Thing);
     c.things = {thing};
     return c;
+}
+
+std::vector<std::string> spelledBy(const std::vector<std::string>& letters,
+                                   std::vector<std::string> things) {
+    std::vector<std::string> out;
+    for (auto& letter : letters) {
+        auto it = std::find_if(things.begin(), things.end(), [&](const std::string& t) {
+            return !t.empty() && !letter.empty() &&
+                   std::toupper(static_cast<unsigned char>(t[0])) ==
+                       std::toupper(static_cast<unsigned char>(letter[0]));
+        });
+        if (it == things.end())
+            throw std::invalid_argument("no thing left whose name begins with " + letter);
+        out.push_back(*it);
+        things.erase(it);
+    }
+    return out;
 }
 
 Clue withText(Clue c, std::vector<std::string> worldText) {

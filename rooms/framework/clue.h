@@ -91,6 +91,12 @@ std::vector<T> solutionEntries(const std::vector<T>& list, const Puzzle& p) {
 // The digits of a code, one number each ("86" -> 8, 6): a pad's code shown as counts.
 std::vector<int> digitsOf(const std::string& code);
 
+// Things whose names begin with the given letters, one per letter in order, each picked from
+// `things` and used once: a word given by pictures. Throws std::invalid_argument when no thing
+// is left for a letter.
+std::vector<std::string> spelledBy(const std::vector<std::string>& letters,
+                                   std::vector<std::string> things);
+
 // The degrees that rotation tiles stand at in the solution ((pos - 1) steps of `step`).
 template <class Puzzle> std::vector<int> solutionTurns(const Puzzle& p, int step) {
     std::vector<int> out;

@@ -15,7 +15,8 @@ class Level78 : public Room {
     Level78() : Room(78) {}
 
     std::vector<Clue> clues() const override {
-        return {withText(thing("book.png", "book"), {padCode()})};
+        // The book's page shows as many candles as the code says.
+        return {counts("book.png", "candle", {std::stoi(padCode())})};
     }
 
   protected:

@@ -1,6 +1,6 @@
 // Room 79: a letter panel that opens from any of the first three views, over which the view
-// beneath stays live, and a paper shown large while selected. The right four letters and the
-// check button show the open door.
+// beneath stays live, and a paper shown large while selected, whose pictures give the four
+// letters by their first letters. The right four letters and the check button show the door.
 
 #include "rooms/framework/room_registry.h"
 #include "rooms/levels/level79art.h"
@@ -13,7 +13,11 @@ class Level79 : public Room {
   public:
     Level79() : Room(79) {}
 
-    std::vector<Clue> clues() const override { return {writing("paper.png", {"R R R R"})}; }
+    // The paper shows one picture per tile: the first letter of each thing's name is its letter.
+    std::vector<Clue> clues() const override {
+        return {pictures("paper.png", spelledBy(solutionEntries(letterList(), puzzle()),
+                                                {"rocket", "ring", "robot", "rainbow"}))};
+    }
 
   protected:
     // The inventory bar lies beneath the views here (they end at y 360, above it).

@@ -13,6 +13,15 @@ class Level80 : public Room {
   public:
     Level80() : Room(80) {}
 
+    // The door stands right of the table that views h and j use, on every view alike.
+    std::vector<Clue> clues() const override {
+        std::vector<Clue> out;
+        for (const char* v : {"a", "b", "c", "d", "f", "g", "h", "i", "j", "k", "l", "m"})
+            out.push_back(
+                withDoor(writing(std::string("room_80_") + v + ".jpg", {}), {170, 120, 60, 152}));
+        return out;
+    }
+
   protected:
     // The inventory bar lies beneath the views here (they end at y 360, above it).
     void build() override {

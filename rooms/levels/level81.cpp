@@ -1,5 +1,5 @@
-// Room 81: a drag-sort room; the matchbox and the oil go left, the extinguisher and the water
-// right.
+// Room 81: a drag-sort room; the matchbox and the oil, which feed a fire, go left; the
+// extinguisher and the water, which put one out, go right.
 
 #include "rooms/framework/room_registry.h"
 #include "rooms/levels/level81art.h"
@@ -14,8 +14,8 @@ class Level81 : public room::DragSortRoom {
                             level81art::getBriefcase,
                             level81art::getDraggableObj,
                             {25, 125, 250, 300, 225, 300, 250, 300},
-                            "candle",
-                            "drop"}) {}
+                            "flame",
+                            "nofire"}) {}
 };
 
 REGISTER_ROOM(81, Level81);

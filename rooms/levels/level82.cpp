@@ -1,4 +1,5 @@
-// Room 82: a drag-sort room; the two cells go left, the solar panel and the charger right.
+// Room 82: a drag-sort room; the two cells, which a torch takes, go left; the solar panel and
+// the charger, which give power, go right.
 
 #include "rooms/framework/room_registry.h"
 #include "rooms/levels/level82art.h"
@@ -13,8 +14,8 @@ class Level82 : public room::DragSortRoom {
                             level82art::getBriefcase,
                             level82art::getDraggableObj,
                             {50, 125, 250, 350, 200, 300, 250, 350},
-                            "battery",
-                            "solarpanel"}) {}
+                            "torch",
+                            "lightning"}) {}
 };
 
 REGISTER_ROOM(82, Level82);

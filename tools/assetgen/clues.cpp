@@ -176,6 +176,8 @@ void leftwardArrow(Canvas& c, const Box& box, const Rgba& ink) {
         ink);
 }
 
+// In a row, or in lines read left to right and top to bottom where that shows them larger
+// (a tall paper); a row read from the right stays one row.
 void drawPictures(Canvas& c, const Box& area, const Clue& clue, const Rgba& ink) {
     Box box = area;
     if (clue.backwards) {
@@ -183,11 +185,19 @@ void drawPictures(Canvas& c, const Box& area, const Clue& clue, const Rgba& ink)
         leftwardArrow(c, {area.x, box.bottom() + area.h * 0.04, area.w, area.h * 0.18}, ink);
     }
     int n = static_cast<int>(clue.things.size());
-    double s = std::min(box.w / n, box.h) * 0.92;
+    int cols = n, lines = 1;
+    for (int k = 2; k <= n && !clue.backwards; ++k) {
+        int kc = (n + k - 1) / k;
+        if (std::min(box.w / kc, box.h / k) > 1.5 * std::min(box.w / cols, box.h / lines))
+            cols = kc, lines = k;
+    }
+    double s = std::min(box.w / cols, box.h / lines) * 0.92;
+    Box used = Box::around(box.cx(), box.cy(), box.w, std::min(box.h, s * lines / 0.92));
     for (int i = 0; i < n; ++i) {
         int light = i < static_cast<int>(clue.lit.size()) ? clue.lit[i] : 0;
-        double cx = box.x + box.w * (i + 0.5) / n;
-        Box icon = Box::around(cx, box.cy(), s * 0.84, s * 0.84);
+        double cx = used.x + used.w * (i % cols + 0.5) / cols;
+        double cy = used.y + used.h * (i / cols + 0.5) / lines;
+        Box icon = Box::around(cx, cy, s * 0.84, s * 0.84);
         if (light > 0)
             c.circle(icon.cx(), icon.cy(), s * 0.47, highlight.withAlpha(0.7));
         drawIcon(c, icon, clue.things[i]);

@@ -15,8 +15,8 @@ namespace {
 const std::vector<IconRule>& rules() {
     static const std::vector<IconRule> all = [] {
         std::vector<IconRule> r = puzzlePieceIcons();
-        for (auto& v : {lastRoomsIcons(), rooms84to92Icons(), thingIcons(), livingIcons(),
-                        foodIcons(), rooms67to75Icons()})
+        for (auto& v : {lastRoomsIcons(), rooms84to92Icons(), rooms76to83Icons(), thingIcons(),
+                        livingIcons(), foodIcons(), rooms67to75Icons()})
             r.insert(r.end(), v.begin(), v.end());
         return r;
     }();

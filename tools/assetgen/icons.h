@@ -29,6 +29,7 @@ std::vector<IconRule> rooms67to75Icons();
 std::vector<IconRule> lastRoomsIcons(); // tried first: "digging tool" is a spade, not a gear
 // Things of rooms 84 to 92, tried before the others ("tool_01" is a saw, not any tool).
 std::vector<IconRule> rooms84to92Icons();
+std::vector<IconRule> rooms76to83Icons(); // before the shared ones: an oil bottle, not a drop
 
 // The icon for a name, drawn centred in the box; false when no icon fits the name.
 bool drawIcon(Canvas& c, const Box& box, const std::string& name);

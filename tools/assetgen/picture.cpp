@@ -23,6 +23,13 @@ Plan makePlan(std::vector<game::AssetEntry> entries) {
         r.number = e.room;
         if (!e.view && !e.label.empty())
             r.itemsByName.emplace(e.label, &e);
+        for (auto& s : e.view ? e.spots : std::vector<game::HotSpot>{}) {
+            double area = (s.x2 - s.x1) * (s.y2 - s.y1);
+            if (area > 0 && area < kWholeViewZoneArea)
+                r.thingZones.push_back(Box{s.x1, s.y1, s.x2 - s.x1, s.y2 - s.y1});
+            if (s.hint.rfind("drop", 0) == 0)
+                r.thingZones.push_back(kDropInRow);
+        }
         if (e.view && e.exitView && !r.door)
             for (auto& s : e.spots)
                 if (s.hint == "door" && (s.x1 != s.x2 || s.y1 != s.y2))

@@ -12,11 +12,20 @@
 
 namespace assetgen {
 
+// A zone this large (content points squared) is the view itself: nothing is drawn for it.
+inline constexpr double kWholeViewZoneArea = 0.3 * 320 * 360;
+
+// Where a drag-sort room's objects land (a row at y 110): the wall stays bare there.
+inline const Box kDropInRow{10, 78, 300, 64};
+
 // What the pictures of one room share.
 struct RoomInfo {
     int number = 0;
     std::map<std::string, const game::AssetEntry*> itemsByName; // items by their `name`
     std::optional<Box> door; // the exit door's zone, content points
+    // The zones of every view where something is drawn: furniture keeps clear of them on all
+    // views alike, so that it does not come and go from one view to the next.
+    std::vector<Box> thingZones;
 };
 
 struct Picture {

@@ -68,6 +68,16 @@ bool symbolTile(Canvas& c, const Box& b, const std::string& name) {
     return true;
 }
 
+// The letter or number a tile's file names: "A.png" -> "a", "7 copy.png" -> "7"; none for a
+// formula such as "H2 copy.png", whose digit is part of the thing's name.
+std::string tileSymbol(const std::string& path) {
+    std::string stem = normalised(stemOf(path));
+    if (stem.size() >= 2 && std::isalpha(static_cast<unsigned char>(stem[0])) &&
+        std::isdigit(static_cast<unsigned char>(stem[1])) && (stem.size() == 2 || stem[2] == ' '))
+        return "";
+    return prettyName(path);
+}
+
 void paperWithClues(Canvas& c, const Box& b, const std::vector<Clue>& clues) {
     c.polygon({{b.x, b.y},
                {b.right() - b.w * 0.12, b.y},
@@ -106,7 +116,7 @@ void item(Canvas& c, const Picture& p) {
     std::string name = prettyName(e.path);
     if (drawCardFace(c, b.inset(std::min(b.w, b.h) * 0.01), e.path))
         return;
-    if (symbolTile(c, b.inset(std::min(b.w, b.h) * 0.04), name))
+    if (symbolTile(c, b.inset(std::min(b.w, b.h) * 0.04), tileSymbol(e.path)))
         return;
     bool large = b.w >= 120 && b.h >= 100;
     std::vector<Clue> clues = cluesOf(e);
@@ -167,7 +177,7 @@ void closeUp(Canvas& c, const Picture& p, bool opaque) {
 
 void drawItemThing(Canvas& c, const Box& box, const std::string& path) {
     if (drawCardFace(c, Box::around(box.cx(), box.cy(), box.w * 0.7, box.h * 0.86), path) ||
-        symbolTile(c, box.inset(box.w * 0.12), prettyName(path)))
+        symbolTile(c, box.inset(box.w * 0.12), tileSymbol(path)))
         return;
     icon(c, box, path);
 }
@@ -193,7 +203,7 @@ void drawRoomPicture(Canvas& c, const Picture& p) {
     }
     Box b{0, 0, c.width(), c.height()};
     if (drawCardFace(c, b, e.path) ||
-        symbolTile(c, b.inset(std::min(b.w, b.h) * 0.04), prettyName(e.path)))
+        symbolTile(c, b.inset(std::min(b.w, b.h) * 0.04), tileSymbol(e.path)))
         return;
     if (shows(e, "glow")) { // a soft light laid over a view
         for (int i = 8; i >= 1; --i)

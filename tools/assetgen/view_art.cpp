@@ -445,7 +445,7 @@ std::vector<const game::AssetEntry*> itemsOfHint(const Picture& p, const std::st
 // What a spot shows inside its frame, so the room reads without the labels: a panel box,
 // the item to take, a target where an item is used, a hatch worth a look, a keypad, a drop
 // arrow.
-enum class ThingKind { None, Panel, Take, Use, Look, Keypad, Drop };
+enum class ThingKind { None, Panel, Take, Use, Look, Keypad, Drop, Switch };
 
 struct Thing {
     ThingKind kind = ThingKind::None;
@@ -456,7 +456,7 @@ struct Thing {
 Thing thingOf(const Picture& p, const Spot& s, int order) {
     const Box& z = s.zone;
     Thing t;
-    if (z.w * z.h > 0.3 * 320 * 360)
+    if (z.w * z.h > kWholeViewZoneArea)
         return t;
     const std::string& hint = s.hints.front();
     double m = std::min(z.w, z.h);
@@ -470,7 +470,8 @@ Thing thingOf(const Picture& p, const Spot& s, int order) {
         t.kind = ThingKind::Drop;
         t.box = Box::around(z.cx(), z.cy() + dy, std::min(m * 0.5, 40.0), std::min(m * 0.5, 40.0));
     } else if (auto items = itemsOfHint(p, hint, taking); !items.empty()) {
-        double size = std::min(m * 0.62, 46.0);
+        // A thing in a narrow zone is still drawn large enough to be seen.
+        double size = std::clamp(std::min(std::max(z.w, z.h) * 0.62, m * 1.1), 16.0, 46.0);
         t.kind = taking ? ThingKind::Take : ThingKind::Use;
         // Where one touch hands out several items in several zones, each zone shows one.
         t.item = items[static_cast<std::size_t>(order) % items.size()];
@@ -479,6 +480,9 @@ Thing thingOf(const Picture& p, const Spot& s, int order) {
         t.kind = ThingKind::Look;
         t.box = Box::around(z.cx(), z.cy() + dy, std::min(z.w * 0.55, 60.0),
                             std::min(z.h * 0.55, 44.0));
+    } else if (hint == "look") { // too small for a hatch: a button on the wall
+        t.kind = ThingKind::Switch;
+        t.box = z;
     }
     return t;
 }
@@ -489,6 +493,56 @@ Thing thingOf(const Picture& p, const Spot& s, int order) {
 void drawNeed(Canvas& c, const Box& b, const std::string& item, bool onFloor) {
     auto has = [&](const char* w) { return item.find(w) != std::string::npos; };
     double m = std::min(b.w, b.h);
+    if (has("h2") || has("o2")) { // an empty flask on its stand, for a gas
+        m = std::max(b.w, b.h) * 1.2;
+        Pt neck{b.cx(), b.cy() - m * 0.3};
+        double r = m * 0.26;
+        Pt bulb{b.cx(), b.cy() + m * 0.05};
+        c.line({bulb.x - r * 1.1, bulb.y + r * 1.1}, {bulb.x + r * 1.1, bulb.y + r * 1.1},
+               std::max(1.5, m * 0.05), darkSteel);
+        c.rect(Box::around(neck.x, neck.y + r * 0.4, r * 0.55, r * 1.6),
+               Rgba{0.85, 0.93, 1.0, 0.85});
+        c.circle(bulb.x, bulb.y, r, Rgba{0.85, 0.93, 1.0, 0.85});
+        c.strokeCircle(bulb.x, bulb.y, r, std::max(0.8, m * 0.025), steel.darker(0.2));
+        c.circle(bulb.x - r * 0.35, bulb.y - r * 0.35, r * 0.18, white.withAlpha(0.8));
+        return;
+    }
+    if (has("extinguisher") || has("estinguisher")) { // a fire to put out
+        for (int i = 0; i < 3; ++i) {
+            double x = b.cx() + (i - 1) * m * 0.22, h = m * (i == 1 ? 0.75 : 0.5);
+            double base = b.cy() + m * 0.3;
+            c.polygon({{x - m * 0.14, base}, {x, base - h}, {x + m * 0.14, base}}, orange);
+            c.polygon({{x - m * 0.07, base}, {x, base - h * 0.55}, {x + m * 0.07, base}}, yellow);
+        }
+        return;
+    }
+    if (has("wrench")) { // a nut on a pipe, to be turned
+        c.rect(Box::around(b.cx(), b.cy(), b.w * 0.9, m * 0.22), steel.darker(0.1));
+        Contour nut;
+        for (int i = 0; i < 6; ++i)
+            nut.push_back({b.cx() + m * 0.24 * std::cos(i * M_PI / 3),
+                           b.cy() + m * 0.24 * std::sin(i * M_PI / 3)});
+        c.polygon(nut, darkSteel);
+        c.circle(b.cx(), b.cy(), m * 0.09, steel.darker(0.4));
+        return;
+    }
+    if (has("chicken")) { // an empty plate with its fork and knife
+        c.ellipse(b.cx(), b.cy(), m * 0.36, m * 0.16, white.darker(0.06));
+        c.ellipse(b.cx(), b.cy(), m * 0.24, m * 0.1, white);
+        c.line({b.cx() - m * 0.46, b.cy() - m * 0.1}, {b.cx() - m * 0.46, b.cy() + m * 0.14},
+               std::max(1.0, m * 0.04), steel.darker(0.2));
+        c.line({b.cx() + m * 0.46, b.cy() - m * 0.1}, {b.cx() + m * 0.46, b.cy() + m * 0.14},
+               std::max(1.0, m * 0.04), steel.darker(0.2));
+        return;
+    }
+    if (has("knife")) { // a rope tied fast, to be cut
+        c.line({b.x + b.w * 0.1, b.cy() - m * 0.1}, {b.right() - b.w * 0.1, b.cy() + m * 0.05},
+               std::max(2.0, m * 0.08), Rgba{0.75, 0.6, 0.35});
+        c.circle(b.cx(), b.cy() - m * 0.02, m * 0.1, Rgba{0.65, 0.5, 0.28});
+        c.line({b.cx(), b.cy()}, {b.cx() - m * 0.08, b.cy() + m * 0.3}, std::max(1.5, m * 0.06),
+               Rgba{0.75, 0.6, 0.35});
+        return;
+    }
     if (has("torch") || has("flashlight")) {
         for (int i = 6; i >= 1; --i)
             c.ellipse(b.cx(), b.cy(), b.w * 0.09 * i, b.h * 0.09 * i, Rgba{0.02, 0.02, 0.05, 0.16});
@@ -657,6 +711,15 @@ void drawThing(Canvas& c, const Thing& t, const Spot& s) {
         return;
     case ThingKind::Drop: // the zone's mark stands there (the room's clue)
         return;
+    case ThingKind::Switch: {
+        double m = std::min(b.w, b.h);
+        Box plate = Box::around(b.cx(), b.cy(), std::max(m, 9.0), std::max(b.h, 12.0));
+        c.roundRect({plate.x + 1, plate.y + 1.5, plate.w, plate.h}, 2, Rgba{0, 0, 0, 0.25});
+        c.roundRect(plate, 2, white.darker(0.04));
+        c.roundRect(Box::around(plate.cx(), plate.cy(), plate.w * 0.45, plate.h * 0.55), 1.5,
+                    red.darker(0.1));
+        return;
+    }
     case ThingKind::Take: // lying where it is, with its shadow; on the wall, on a ledge
         if (s.zone.cy() < kFloorY - 20) {
             Box ledge{b.x - b.w * 0.2, b.bottom() - b.h * 0.06, b.w * 1.4,
@@ -785,11 +848,11 @@ void drawView(Canvas& c, const Picture& p) {
             obstacles.push_back(things[i].box.inset(-4));
     }
     obstacles.push_back(doorArea);
-    // Where a drag-sort room's objects land (a row at y 110), the wall stays bare.
+    // Where a drag-sort room's objects land, the wall stays bare.
     if (std::any_of(spots.begin(), spots.end(),
                     [](const Spot& s) { return s.hints.front().rfind("drop", 0) == 0; })) {
-        taken.push_back({10, 78, 300, 64});
-        obstacles.push_back({10, 78, 300, 64});
+        taken.push_back(kDropInRow);
+        obstacles.push_back(kDropInRow);
     }
 
     // What the room places at given points: painted figures, things, a clock.
@@ -820,7 +883,21 @@ void drawView(Canvas& c, const Picture& p) {
         taken.push_back(b);
         posters.push_back({b, &clue});
     }
+    if (p.room) // what other views of the room draw at their spots
+        taken.insert(taken.end(), p.room->thingZones.begin(), p.room->thingZones.end());
     furnish(c, e.room, pal, taken);
+    // A key used where the door stands turns in the door's own lock, under its knob.
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        Thing& t = things[i];
+        const Box& z = spots[i].zone;
+        if (t.kind != ThingKind::Use || open ||
+            normalised(stemOf(t.item->path)).find("key") == std::string::npos ||
+            overlapArea(z, door) < 0.5 * door.w * door.h)
+            continue;
+        double w = std::min(t.box.w, door.w * 0.5), h = std::min(t.box.h, door.h * 0.25);
+        double x = std::min(door.right() - door.w * 0.12, z.right() - w * 0.2);
+        t.box = Box::around(x, std::min(door.y + door.h * 0.6, z.bottom() - h * 0.5), w, h);
+    }
 
     for (auto& clue : clues) {
         if (clue.at)

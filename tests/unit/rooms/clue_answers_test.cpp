@@ -12,6 +12,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -176,6 +177,54 @@ TEST_F(ClueAnswers, PicturesReadFromTheRightSpellThePanelsWord) {
     EXPECT_FALSE(panelSpells(r, leftToRight)) << leftToRight;
 }
 
+// A word given by pictures: each thing's name begins with its tile's letter.
+TEST_F(ClueAnswers, PicturesSpellTheLetterPanelsWordByFirstLetters) {
+    for (int n : {79}) {
+        Room& r = room(n);
+        Clue c = clueOf(r, ClueKind::Pictures);
+        ASSERT_EQ(c.things.size(), r.puzzle().tiles.size()) << n;
+        EXPECT_TRUE(solvedBy(r, [&](int k, eng::Node& t) {
+            const std::string& thing = c.things[static_cast<std::size_t>(k - 1)];
+            return t.text == std::string(1, static_cast<char>(std::toupper(thing[0])));
+        })) << n;
+    }
+}
+
+TEST(SpelledBy, PicksOneThingPerLetterAndFailsWhenNoneIsLeft) {
+    using game::room::spelledBy;
+    EXPECT_EQ(spelledBy({"R", "R"}, {"apple", "rocket", "ring"}),
+              (std::vector<std::string>{"rocket", "ring"}));
+    EXPECT_EQ(spelledBy({"a", "R"}, {"rocket", "Apple"}),
+              (std::vector<std::string>{"Apple", "rocket"}));
+    // Each thing serves once: a third R has none left.
+    EXPECT_THROW(spelledBy({"R", "R", "R"}, {"rocket", "ring"}), std::invalid_argument);
+    EXPECT_THROW(spelledBy({"Z"}, {"rocket"}), std::invalid_argument);
+}
+
+// Room 83: the rainbow's band left blank, with its first letter written, is the word: the
+// letter is the panel's fixed one, the blanks are its tiles.
+TEST_F(ClueAnswers, TheRainbowsBlankBandIsThePanelsWord) {
+    Room& r = room(83);
+    Clue c = clueOf(r, ClueKind::Colours);
+    const std::vector<std::string> rainbow = {"RED",  "ORANGE", "YELLOW", "GREEN",
+                                              "BLUE", "INDIGO", "VIOLET"};
+    ASSERT_EQ(c.worldText.size(), rainbow.size());
+    std::size_t blank = 0;
+    for (std::size_t i = 0; i < c.worldText.size(); ++i)
+        if (c.worldText[i].find('_') != std::string::npos)
+            blank = i;
+        else
+            EXPECT_EQ(c.worldText[i], rainbow[i]) << "band " << i;
+    const std::string& word = rainbow[blank];
+    const std::string& written = c.worldText[blank];
+    EXPECT_EQ(written.front(), word.front());
+    EXPECT_EQ(std::count(written.begin(), written.end(), '_'), static_cast<long>(word.size() - 1));
+    ASSERT_EQ(r.puzzle().tiles.size(), word.size() - 1);
+    EXPECT_TRUE(solvedBy(r, [&](int k, eng::Node& t) {
+        return t.text == std::string(1, word[static_cast<std::size_t>(k)]);
+    }));
+}
+
 TEST_F(ClueAnswers, TheTicketNamesThePanelsColumnAndRow) {
     Room& r = room(65);
     Clue c = clueOf(r, ClueKind::Writing);
@@ -224,7 +273,7 @@ TEST_F(ClueAnswers, PadRoomsShowTheirCode) {
 }
 
 TEST_F(ClueAnswers, SortingMarksStandForTheObjectsOfTheirSide) {
-    for (int n : {57, 62, 63, 71, 72, 91, 92}) {
+    for (int n : {57, 62, 63, 71, 72, 81, 82, 91, 92}) {
         Room& r = room(n);
         Clue c = clueOf(r, ClueKind::Sides);
         EXPECT_FALSE(c.leftMark.empty()) << n;
