@@ -102,7 +102,13 @@ async function tapThrough(page, taps, pause = 250) {
 }
 async function openGame(context, url) {
   const page = await context.newPage();
-  page.on("pageerror", (e) => console.log("page error: " + e.message));
+  // An uncaught error stops the game: a failure of its own, whatever the step waits for.
+  page.on("pageerror", (e) => check("the page runs without an uncaught error", false, e.message));
+  page.on("console", (m) => {
+    // (A file the network could not bring while offline is expected, and asked for again.)
+    if (/^fiftyrooms: /.test(m.text()) || (m.type() === "error" && !/^Failed to load resource/.test(m.text())))
+      console.log("page console: " + m.text());
+  });
   await page.goto(url);
   await waitScene(page, "menu");
   return page;
@@ -324,7 +330,8 @@ try {
         await tapThrough(page, ROOM51);
         await waitScene(page, "level52", false);
         check("offline, room 51 plays again from the cache", server.requests.length === served,
-          `${server.requests.length - served} requests reached the server`);
+          `${server.requests.length - served} requests reached the server: ` +
+          server.requests.slice(served, served + 3).map((r) => r.path).join(" "));
       });
       await context.setOffline(false);
 
@@ -392,10 +399,13 @@ try {
 }
 
 const ratio = (a, b) => (b > 0 ? (a / b).toFixed(2) : "n/a");
-if (bench.menuFloor && bench.roomFloor) {
-  console.log(`bench: navigation to the menu's first frame ${bench.menuMs.toFixed(0)} ms, floor ${bench.menuFloor.firstFrameMs.toFixed(0)} ms, ratio ${ratio(bench.menuMs, bench.menuFloor.firstFrameMs)}`);
-  console.log(`bench: tap to room 51's first frame ${bench.roomMs.toFixed(0)} ms, floor ${bench.roomFloor.loadMs.toFixed(0)} ms, ratio ${ratio(bench.roomMs, bench.roomFloor.loadMs)}`);
-  console.log(`bench: idle room frame ${bench.idleMs.toFixed(2)} ms, floor ${bench.roomFloor.frameMs.toFixed(2)} ms, ratio ${ratio(bench.idleMs, bench.roomFloor.frameMs)}`);
-}
+// Each figure whose steps ran, beside its floor.
+const figure = (name, ms, floorMs, digits) => {
+  if (ms !== undefined && floorMs !== undefined)
+    console.log(`bench: ${name} ${ms.toFixed(digits)} ms, floor ${floorMs.toFixed(digits)} ms, ratio ${ratio(ms, floorMs)}`);
+};
+figure("navigation to the menu's first frame", bench.menuMs, bench.menuFloor?.firstFrameMs, 0);
+figure("tap to room 51's first frame", bench.roomMs, bench.roomFloor?.loadMs, 0);
+figure("idle room frame", bench.idleMs, bench.roomFloor?.frameMs, 2);
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);
