@@ -321,7 +321,10 @@ try {
 
       await step("offline, room 51 plays again from the cache", async () => {
         await context.setOffline(true);
-        const served = server.requests.length;
+        // The browser's own update check of the service worker's script goes past the
+        // emulated offline state; on a phone offline it fails and the installed worker stays.
+        const reached = () => server.requests.filter((r) => r.path !== "/sw.js");
+        const served = reached().length;
         page = await openGame(context, server.url);
         await tap(page, PLAY);
         await waitScene(page, "levels");
@@ -329,9 +332,9 @@ try {
         await waitScene(page, "level51");
         await tapThrough(page, ROOM51);
         await waitScene(page, "level52", false);
-        check("offline, room 51 plays again from the cache", server.requests.length === served,
-          `${server.requests.length - served} requests reached the server: ` +
-          server.requests.slice(served, served + 3).map((r) => r.path).join(" "));
+        check("offline, room 51 plays again from the cache", reached().length === served,
+          `${reached().length - served} requests reached the server: ` +
+          reached().slice(served, served + 3).map((r) => r.path).join(" "));
       });
       await context.setOffline(false);
 
