@@ -1,13 +1,13 @@
 #include "engine/web/browser.h"
 
 #include "engine/assets.h"
+#include "engine/log.h"
 #include "engine/sdl/desktop_app.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/services/file_json_store.h"
 
 #include <emscripten.h>
 
-#include <cstdio>
 #include <exception>
 #include <optional>
 
@@ -104,7 +104,7 @@ void iteration(void*) {
     try {
         runIteration();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "fiftyrooms: stopped by an error: %s\n", e.what());
+        logLine("stopped by an error: %s", e.what());
         emscripten_cancel_main_loop();
         throw;
     }
