@@ -80,8 +80,15 @@ async function launch(phone) {
 
 const stats = (page) => page.evaluate(() => window.frStats);
 async function waitScene(page, scene, complete = true) {
-  await page.waitForFunction(([s, c]) => window.frStats && window.frStats.scene === s &&
-    (!c || window.frStats.completeFrame[s] !== undefined), [scene, complete], { timeout: TIMEOUT, polling: 50 });
+  try {
+    await page.waitForFunction(([s, c]) => window.frStats && window.frStats.scene === s &&
+      (!c || window.frStats.completeFrame[s] !== undefined), [scene, complete], { timeout: TIMEOUT, polling: 50 });
+  } catch (e) {
+    // Which scene was awaited, and what the page showed instead.
+    const s = await page.evaluate(() => window.frStats && { scene: window.frStats.scene, pending: window.frStats.pending })
+      .catch(() => null);
+    throw new Error(`waiting for ${scene}${complete ? " complete" : ""}, page at ${JSON.stringify(s)}: ${e.message}`);
+  }
 }
 async function tap(page, [x, y]) {
   const b = await page.evaluate(() => window.frContentBox());
