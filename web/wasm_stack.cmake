@@ -24,3 +24,9 @@ endforeach()
 
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${FR_WASM_STACK}/include)
+
+# Whole archives (the rooms' self-registering objects) as on the native build: CMake knows no
+# such link feature for this platform, and emcc's linker takes the usual flags.
+set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE "-Wl,--whole-archive" "<LINK_ITEM>"
+    "-Wl,--no-whole-archive")
+set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)

@@ -1,5 +1,7 @@
 #include "engine/render/background_worker.h"
 
+#include <system_error>
+
 namespace eng {
 
 BackgroundWorker::~BackgroundWorker() {
@@ -13,13 +15,26 @@ BackgroundWorker::~BackgroundWorker() {
 }
 
 void BackgroundWorker::post(std::function<void()> job) {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back(std::move(job));
-        if (!thread_.joinable())
-            thread_ = std::thread([this] { loop(); });
+    if (threaded_ && (thread_.joinable() || startThread())) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            jobs_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+        return;
     }
-    wake_.notify_one();
+    job();
+}
+
+// Starts the thread; where that cannot be done (no threads in this build, or none left), the
+// jobs from now on run on the caller.
+bool BackgroundWorker::startThread() {
+    try {
+        thread_ = std::thread([this] { loop(); });
+    } catch (const std::system_error&) {
+        threaded_ = false;
+    }
+    return threaded_;
 }
 
 // Runs the jobs as they come; once asked to stop, those still queued first.

@@ -1,7 +1,8 @@
 #pragma once
 // One thread that runs the jobs given to it, in order, started with the first of them. Their
 // results come back as futures that, unlike those of std::async, never wait for a thread to
-// end: taking a finished job's result costs nothing.
+// end: taking a finished job's result costs nothing. Where no thread can be started (a browser
+// build without threads), each job runs on the caller as it is given, its result ready at once.
 
 #include <condition_variable>
 #include <deque>
@@ -15,7 +16,8 @@ namespace eng {
 
 class BackgroundWorker {
   public:
-    BackgroundWorker() = default;
+    // `threaded` false runs every job on the caller, as where no thread can be started.
+    explicit BackgroundWorker(bool threaded = true) : threaded_(threaded) {}
     ~BackgroundWorker();
     BackgroundWorker(const BackgroundWorker&) = delete;
     BackgroundWorker& operator=(const BackgroundWorker&) = delete;
@@ -32,11 +34,15 @@ class BackgroundWorker {
         });
         return result;
     }
+    // Whether the jobs run on a thread of their own (false once one could not be started).
+    bool threaded() const { return threaded_; }
 
   private:
     void post(std::function<void()> job);
+    bool startThread();
     void loop();
 
+    bool threaded_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;

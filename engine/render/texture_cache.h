@@ -69,8 +69,9 @@ class TextureCache {
     // Makes the picture ahead of its use without holding up the thread that asks: a plain
     // picture is decoded (and scaled) on a worker, then uploaded here a slice at a time,
     // one slice a call. True once it is made; false while it is under way (ask again;
-    // `onDecoded`, when set, is called from the worker once the decoding is done). A picture
-    // with effects is made at once.
+    // `onDecoded`, when set, is called from the worker once the decoding is done). Where no
+    // thread can be started (the browser build), the decoding is done within the call. A
+    // picture with effects is made at once.
     bool prepare(const PictureRequest& r);
     void setOnDecoded(std::function<void()> fn) { onDecoded_ = std::move(fn); }
     // Pictures under way: decoding on the worker, or being uploaded.

@@ -1,12 +1,14 @@
 #include "engine/web/browser.h"
 
 #include "engine/assets.h"
+#include "engine/log.h"
 #include "engine/sdl/desktop_app.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/services/file_json_store.h"
 
 #include <emscripten.h>
 
+#include <exception>
 #include <optional>
 
 // The page's side of each call lives in web/game.js (Module.fr...).
@@ -80,7 +82,7 @@ void showPopupChanges() {
         fr_page_web_popup(nullptr, 0, 0, 0, 0);
 }
 
-void iteration(void*) {
+void runIteration() {
     // The game goes on once the last save has reached the browser's storage.
     if (fr_page_saving())
         return;
@@ -94,6 +96,18 @@ void iteration(void*) {
     showPopupChanges();
     if (auto* mixer = dynamic_cast<MixerAudio*>(&page.app->engine().audio()))
         mixer->readArrived();
+}
+
+// An exception that leaves the loop stops the game; the page's console gets its message (the
+// browser itself would show only the exception object's address).
+void iteration(void*) {
+    try {
+        runIteration();
+    } catch (const std::exception& e) {
+        logLine("stopped by an error: %s", e.what());
+        emscripten_cancel_main_loop();
+        throw;
+    }
 }
 
 } // namespace

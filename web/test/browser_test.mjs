@@ -80,8 +80,15 @@ async function launch(phone) {
 
 const stats = (page) => page.evaluate(() => window.frStats);
 async function waitScene(page, scene, complete = true) {
-  await page.waitForFunction(([s, c]) => window.frStats && window.frStats.scene === s &&
-    (!c || window.frStats.completeFrame[s] !== undefined), [scene, complete], { timeout: TIMEOUT, polling: 50 });
+  try {
+    await page.waitForFunction(([s, c]) => window.frStats && window.frStats.scene === s &&
+      (!c || window.frStats.completeFrame[s] !== undefined), [scene, complete], { timeout: TIMEOUT, polling: 50 });
+  } catch (e) {
+    // Which scene was awaited, and what the page showed instead.
+    const s = await page.evaluate(() => window.frStats && { scene: window.frStats.scene, pending: window.frStats.pending })
+      .catch(() => null);
+    throw new Error(`waiting for ${scene}${complete ? " complete" : ""}, page at ${JSON.stringify(s)}: ${e.message}`);
+  }
 }
 async function tap(page, [x, y]) {
   const b = await page.evaluate(() => window.frContentBox());
@@ -102,7 +109,13 @@ async function tapThrough(page, taps, pause = 250) {
 }
 async function openGame(context, url) {
   const page = await context.newPage();
-  page.on("pageerror", (e) => console.log("page error: " + e.message));
+  // An uncaught error stops the game: a failure of its own, whatever the step waits for.
+  page.on("pageerror", (e) => check("the page runs without an uncaught error", false, e.message));
+  page.on("console", (m) => {
+    // (A file the network could not bring while offline is expected, and asked for again.)
+    if (/^fiftyrooms: /.test(m.text()) || (m.type() === "error" && !/^Failed to load resource/.test(m.text())))
+      console.log("page console: " + m.text());
+  });
   await page.goto(url);
   await waitScene(page, "menu");
   return page;
@@ -315,7 +328,10 @@ try {
 
       await step("offline, room 51 plays again from the cache", async () => {
         await context.setOffline(true);
-        const served = server.requests.length;
+        // The browser's own update check of the service worker's script goes past the
+        // emulated offline state; on a phone offline it fails and the installed worker stays.
+        const reached = () => server.requests.filter((r) => r.path !== "/sw.js");
+        const served = reached().length;
         page = await openGame(context, server.url);
         await tap(page, PLAY);
         await waitScene(page, "levels");
@@ -323,8 +339,9 @@ try {
         await waitScene(page, "level51");
         await tapThrough(page, ROOM51);
         await waitScene(page, "level52", false);
-        check("offline, room 51 plays again from the cache", server.requests.length === served,
-          `${server.requests.length - served} requests reached the server`);
+        check("offline, room 51 plays again from the cache", reached().length === served,
+          `${reached().length - served} requests reached the server: ` +
+          reached().slice(served, served + 3).map((r) => r.path).join(" "));
       });
       await context.setOffline(false);
 
@@ -392,10 +409,13 @@ try {
 }
 
 const ratio = (a, b) => (b > 0 ? (a / b).toFixed(2) : "n/a");
-if (bench.menuFloor && bench.roomFloor) {
-  console.log(`bench: navigation to the menu's first frame ${bench.menuMs.toFixed(0)} ms, floor ${bench.menuFloor.firstFrameMs.toFixed(0)} ms, ratio ${ratio(bench.menuMs, bench.menuFloor.firstFrameMs)}`);
-  console.log(`bench: tap to room 51's first frame ${bench.roomMs.toFixed(0)} ms, floor ${bench.roomFloor.loadMs.toFixed(0)} ms, ratio ${ratio(bench.roomMs, bench.roomFloor.loadMs)}`);
-  console.log(`bench: idle room frame ${bench.idleMs.toFixed(2)} ms, floor ${bench.roomFloor.frameMs.toFixed(2)} ms, ratio ${ratio(bench.idleMs, bench.roomFloor.frameMs)}`);
-}
+// Each figure whose steps ran, beside its floor.
+const figure = (name, ms, floorMs, digits) => {
+  if (ms !== undefined && floorMs !== undefined)
+    console.log(`bench: ${name} ${ms.toFixed(digits)} ms, floor ${floorMs.toFixed(digits)} ms, ratio ${ratio(ms, floorMs)}`);
+};
+figure("navigation to the menu's first frame", bench.menuMs, bench.menuFloor?.firstFrameMs, 0);
+figure("tap to room 51's first frame", bench.roomMs, bench.roomFloor?.loadMs, 0);
+figure("idle room frame", bench.idleMs, bench.roomFloor?.frameMs, 2);
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);
