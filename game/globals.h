@@ -38,7 +38,5 @@ Globals& globals();
 
 // The name of a puzzle flag: levelNNpuzzleMCompleted.
 std::string puzzleFlagName(int room, int puzzle = 1);
-// Every puzzle flag the game has.
-const std::vector<std::string>& allPuzzleFlags();
 
 } // namespace game

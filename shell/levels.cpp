@@ -6,6 +6,7 @@
 #include "game/gamesettings.h"
 #include "game/globals.h"
 #include "game/scene_names.h"
+#include "rooms/framework/room_registry.h"
 
 #include <cmath>
 

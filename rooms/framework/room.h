@@ -5,7 +5,9 @@
 // rows of (object, zone, requirements, sound, effects). The framework supplies the item
 // handler, the row matching, the tiles, the back key, the home button and the advance.
 
-#include "engine/engine.h"
+#include "engine/display/node.h"
+#include "engine/input/touch.h"
+#include "engine/scene/scene.h"
 #include "rooms/framework/clue.h"
 #include "rooms/framework/zone.h"
 
@@ -155,6 +157,8 @@ class Room : public eng::Scene {
     const std::string& mainView() const { return mainView_; }
     const std::vector<std::string>& viewNames() const { return views_; }
     const std::vector<Row>& table() const { return rows_; }
+    // What the back key hides (the room's reset set).
+    std::vector<std::string> resetNames() { return resetSet(); }
     // The objects whose taps work a device of the room's own (onTapOf), in the order given.
     std::vector<std::string> tapDeviceNames() const;
     std::vector<std::string> names() const;

@@ -19,6 +19,10 @@ inline const eng::Color kWhite{1, 1, 1};
 
 // assets/rooms/textpad.png at its size and centre.
 eng::NodePtr textpad(double w, double h, double x, double y);
+// The panel's usual pad: the whole width of the content, centred at (160, 220).
+inline eng::NodePtr standardTextpad() {
+    return textpad(320, 225, 160, 220);
+}
 // The red check button: a circle of radius 20.
 eng::NodePtr checkButton(double x = 160, double y = 270);
 

@@ -1,5 +1,6 @@
 #include "rooms/framework/utility.h"
 
+#include "engine/engine.h"
 #include "game/globals.h"
 #include "game/sfx.h"
 #include "game/timer_transition_cancellation.h"

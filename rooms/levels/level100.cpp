@@ -2,14 +2,66 @@
 // colours of a two-tile panel. Its open door leads back to the main menu and, unless the
 // player has rated the game, asks for a rating on the way.
 
+#include "engine/engine.h"
 #include "game/gamesettings.h"
 #include "game/globals.h"
 #include "game/scene_names.h"
 #include "game/sfx.h"
+#include "rooms/framework/room.h"
 #include "rooms/framework/room_registry.h"
-#include "rooms/levels/level100art.h"
+#include "rooms/framework/tiles.h"
+#include "rooms/framework/views.h"
 
 #include <algorithm>
+
+// The room's pictures: factories that build fresh objects on every call.
+namespace game::level100art {
+
+using namespace room;
+
+// The colour tiles' list: black, red, orange, yellow, blue, green.
+inline const std::vector<eng::Color> kColours = {{0, 0, 0}, {1, 0, 0}, {1, 0.5, 0},
+                                                 {1, 1, 0}, {0, 0, 1}, {0, 1, 0}};
+
+NamedViews getMainRoom() {
+    return views(100, {{"a", "room_100_a.jpg"},
+                       {"b", "room_100_b.jpg"},
+                       {"c", "room_100_c.jpg"},
+                       {"d", "room_100_d.jpg"},
+                       {"e", "room_100_e.jpg"},
+                       {"f", "room_100_f.jpg"},
+                       {"g", "room_100_g.jpg"}});
+}
+
+NamedViews getDoorOpen() {
+    return views(100, {{"h", "room_100_h.jpg"}});
+}
+
+std::vector<ItemSpec> getBriefcase() {
+    return {{"key_chain", "key_chain.png", 1},
+            {"key_gold", "key_gold.png", 1},
+            {"Paper", "lit_them.png", 1}};
+}
+
+eng::NodePtr getPaperZoom() {
+    auto n = eng::newImage("assets/rooms/room100/lit_them.png", 300, 200, 160, 200);
+    n->visible = false;
+    return n;
+}
+
+Panel getPuzzle() {
+    const std::vector<eng::Color>& colours = kColours;
+    Panel p;
+    p.group->insert(textpad(300, 225, 165, 220));
+    p.addTile(colourTile(120, 190, colours));
+    p.addTile(colourTile(210, 190, colours));
+    p.check = checkButton();
+    p.puzzle.solution = {{1, 5}, {2, 6}};
+    p.puzzle.flag = puzzleFlagName(100);
+    return p;
+}
+
+} // namespace game::level100art
 
 namespace game {
 
@@ -49,6 +101,8 @@ Effect leaveTheGame() {
 
 class Level100 : public Room {
   public:
+    static constexpr int kPuzzles = 1;
+
     Level100() : Room(100) {}
 
     std::vector<Clue> clues() const override {
@@ -91,38 +145,20 @@ class Level100 : public Room {
 
     std::vector<Row> rows() override {
         const Where rightWall = zone(250, 320, 130, 225);
+        // clang-format off
         return {
             {1, "a", zone(140, 210, 275, 350), {}, sound, {hide("a"), show("b")}},
-            {2,
-             "b",
-             zone(140, 210, 265, 310),
-             {},
-             sound,
-             {hide("b"), show("c"), showItem("key_chain")}},
-            {3,
-             "c",
-             zone(15, 80, 130, 225),
-             {selectedOrOpened("key_chain")},
-             sound,
-             {hide("c"), show("d"), useUpOpening("key_chain")}},
-            {4,
-             "d",
-             zone(20, 80, 140, 210),
-             {},
-             sound,
-             {hide("d"), show("e"), showItem("key_gold")}},
-            {5,
-             "e",
-             rightWall,
-             {selectedOrOpened("key_gold")},
-             sound,
-             {hide("e"), show("f"), useUpOpening("key_gold")}},
+            {2, "b", zone(140, 210, 265, 310), {}, sound, {hide("b"), show("c"), showItem("key_chain")}},
+            {3, "c", zone(15, 80, 130, 225), {selectedOrOpened("key_chain")}, sound, {hide("c"), show("d"), useUpOpening("key_chain")}},
+            {4, "d", zone(20, 80, 140, 210), {}, sound, {hide("d"), show("e"), showItem("key_gold")}},
+            {5, "e", rightWall, {selectedOrOpened("key_gold")}, sound, {hide("e"), show("f"), useUpOpening("key_gold")}},
             {6, "f", rightWall, {}, sound, {hide("f"), show("g"), showItem("Paper")}},
             {7, "g", zone(250, 310, 90, 145), {}, sound, {openPanel()}},
             {8, "check", anywhere, {flagTrue()}, sound, {closePanel(), hide("g"), show("h")}},
             {9, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
             {10, "h", zone(100, 215, 75, 265), {}, sound, {leaveTheGame()}},
         };
+        // clang-format on
     }
 
     // The panel, its check button and the paper's close-up stay as they are on the back key.

@@ -2,8 +2,41 @@
 // of a three-by-three grid on view b; the door then opens by itself.
 
 #include "game/sfx.h"
+#include "rooms/framework/room.h"
 #include "rooms/framework/room_registry.h"
-#include "rooms/levels/level58art.h"
+#include "rooms/framework/views.h"
+#include "rooms/framework/zone.h"
+
+// The room's pictures: factories that build fresh objects on every call.
+namespace game::level58art {
+
+using namespace room;
+
+NamedViews getMainRoom() {
+    return views(58, {{"a", "room_58_a.jpg"}, {"b", "room_58_b.jpg"}});
+}
+
+NamedViews getDoorOpen() {
+    return views(58, {{"c", "room_58_c.jpg"}});
+}
+
+std::vector<ItemSpec> getBriefcase() {
+    return {{"charA", "A.png", 1}, {"charE", "E.png", 2}};
+}
+
+const std::vector<Cell>& getGrid() {
+    // Narrow gaps lie between the cells; a touch there is in no cell.
+    static const std::vector<Cell> grid = {
+        {{0, 23, 70, 102}, {10, 85}},    {{25, 48, 70, 102}, {34, 85}},
+        {{50, 73, 70, 102}, {62, 85}},   {{0, 23, 105, 132}, {10, 124}},
+        {{25, 48, 105, 132}, {34, 124}}, {{50, 73, 105, 132}, {62, 124}},
+        {{0, 23, 135, 160}, {10, 155}},  {{25, 48, 135, 160}, {34, 155}},
+        {{50, 73, 135, 160}, {62, 155}},
+    };
+    return grid;
+}
+
+} // namespace game::level58art
 
 namespace game {
 
@@ -32,17 +65,14 @@ class Level58 : public Room {
     }
 
     std::vector<Row> rows() override {
+        // clang-format off
         return {
-            {1,
-             "a",
-             zones({{85, 180, 275, 350}, {200, 270, 275, 340}}),
-             {},
-             sound,
-             {hide("a"), showItem("charA"), showItem("charE"), show("b")}},
+            {1, "a", zones({{85, 180, 275, 350}, {200, 270, 275, 340}}), {}, sound, {hide("a"), showItem("charA"), showItem("charE"), show("b")}},
             // Sound only when the door opens, which the placing itself decides.
-            {2, "b", anywhere, {}, silent, {run([](Room& r) { placeLetters(r); })}},
+            {2, "b", anywhere, {}, silent, {run([](Room& r) {placeLetters(r);})}},
             {3, "c", zone(100, 210, 70, 250), {}, sound, {advance()}},
         };
+        // clang-format on
     }
 
     std::vector<std::string> resetSet() override { return {"a", "b", "c"}; }

@@ -1,8 +1,56 @@
 // Room 64: a paper shown large while selected, and a panel of four light bulbs. Only the lower
 // left bulb may be lit, and bulb b2 must have been switched on and off again.
 
+#include "game/globals.h"
+#include "rooms/framework/room.h"
 #include "rooms/framework/room_registry.h"
-#include "rooms/levels/level64art.h"
+#include "rooms/framework/tiles.h"
+#include "rooms/framework/two_state_tiles.h"
+#include "rooms/framework/views.h"
+
+// The room's pictures: factories that build fresh objects on every call.
+namespace game::level64art {
+
+using namespace room;
+
+namespace {
+const std::string kFolder = "assets/rooms/room64/";
+} // namespace
+
+NamedViews getMainRoom() {
+    return views(64, {{"a", "room_64_a.jpg"}, {"b", "room_64_b.jpg"}, {"c", "room_64_c.jpg"}});
+}
+
+NamedViews getDoorOpen() {
+    return views(64, {{"d", "room_64_d.jpg"}});
+}
+
+std::vector<ItemSpec> getBriefcase() {
+    return {{"paper", "paper.png", 1}};
+}
+
+Panel getPuzzle() {
+    auto bulb = [](double x, double y) {
+        return switchTile(kFolder + "bulb_off.png", kFolder + "bulb_on.png", 70, 85, x, y);
+    };
+    Panel p;
+    p.group->insert(textpad(250, 300, 160, 220));
+    p.addTile(bulb(105, 150));
+    p.addTile(bulb(210, 150));
+    p.addTile(bulb(105, 235));
+    p.addTile(bulb(210, 235));
+    p.check = checkButton(160, 315);
+    p.puzzle.flag = puzzleFlagName(64);
+    return p;
+}
+
+eng::NodePtr getPaperZoom() {
+    auto n = eng::newImage(kFolder + "paper.png", 150, 200, 160, 200);
+    n->visible = false;
+    return n;
+}
+
+} // namespace game::level64art
 
 namespace game {
 
@@ -10,6 +58,8 @@ using namespace room;
 
 class Level64 : public Room {
   public:
+    static constexpr int kPuzzles = 1;
+
     Level64() : Room(64) {}
 
     std::vector<Clue> clues() const override {
@@ -37,20 +87,17 @@ class Level64 : public Room {
     }
 
     std::vector<Row> rows() override {
+        // clang-format off
         return {
             {1, "a", zone(15, 75, 170, 230), {}, sound, {hide("a"), show("b")}},
             {2, "b", zone(30, 75, 180, 235), {}, sound, {hide("b"), show("c"), showItem("paper")}},
-            {3,
-             "c",
-             zone(230, 300, 125, 180),
-             {},
-             sound,
-             {hide("paperZoom"), deselect("paper"), openPanel()}},
+            {3, "c", zone(230, 300, 125, 180), {}, sound, {hide("paperZoom"), deselect("paper"), openPanel()}},
             // View c stays shown beneath the exit view.
             {4, "check", anywhere, {flagTrue()}, sound, {closePanel(), show("d")}},
             {5, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
             {6, "d", zone(100, 210, 70, 250), {}, sound, {advance()}},
         };
+        // clang-format on
     }
 
     // The panel, its check button and the paper's close-up stay as they are on the back key.

@@ -2,9 +2,41 @@
 // and a wrench that opens view g and, still selected after that use, slides in the number pad
 // there; the right code opens the door.
 
+#include "rooms/framework/room.h"
 #include "rooms/framework/room_registry.h"
 #include "rooms/framework/utility.h"
-#include "rooms/levels/level78art.h"
+#include "rooms/framework/views.h"
+
+// The room's pictures: factories that build fresh objects on every call.
+namespace game::level78art {
+
+using namespace room;
+
+NamedViews getMainRoom() {
+    return views(78, {{"a", "room_78_a.jpg"},
+                      {"b", "room_78_b.jpg"},
+                      {"c", "room_78_c.jpg"},
+                      {"d", "room_78_d.jpg"},
+                      {"e", "room_78_e.jpg"},
+                      {"f", "room_78_f.jpg"},
+                      {"g", "room_78_g.jpg"}});
+}
+
+NamedViews getDoorOpen() {
+    return views(78, {{"h", "room_78_h.jpg"}});
+}
+
+std::vector<ItemSpec> getBriefcase() {
+    return {{"chisel", "chisel.png", 1}, {"book", "book.png", 1}, {"wrench", "wrench.png", 2}};
+}
+
+eng::NodePtr getBookZoom() {
+    auto n = eng::newImage("assets/rooms/room78/book.png", 300, 200, 160, 200);
+    n->visible = false;
+    return n;
+}
+
+} // namespace game::level78art
 
 namespace game {
 
@@ -33,33 +65,20 @@ class Level78 : public Room {
     }
 
     std::vector<Row> rows() override {
+        // clang-format off
         return {
-            {1,
-             "a",
-             zone(125, 210, 300, 340),
-             {},
-             sound,
-             {hide("a"), show("b"), showItem("chisel")}},
-            {2,
-             "b",
-             zone(235, 300, 220, 275),
-             {selected("chisel")},
-             sound,
-             {hide("b"), show("c"), useUp("chisel")}},
+            {1, "a", zone(125, 210, 300, 340), {}, sound, {hide("a"), show("b"), showItem("chisel")}},
+            {2, "b", zone(235, 300, 220, 275), {selected("chisel")}, sound, {hide("b"), show("c"), useUp("chisel")}},
             {3, "c", zone(250, 320, 265, 330), {}, sound, {hide("c"), show("d"), showItem("book")}},
             {4, "d", zone(0, 70, 180, 285), {}, sound, {hide("d"), show("e")}},
             {5, "e", zone(0, 70, 190, 260), {}, sound, {hide("e"), show("f"), showItem("wrench")}},
-            {6,
-             "f",
-             zone(0, 75, 85, 175),
-             {selected("wrench")},
-             sound,
-             {hide("f"), show("g"), useUp("wrench")}},
+            {6, "f", zone(0, 75, 85, 175), {selected("wrench")}, sound, {hide("f"), show("g"), useUp("wrench")}},
             // The wrench used up by row 6 still counts as selected until another item is.
             {7, "g", zone(240, 300, 120, 165), {selected("wrench")}, sound, {slideNumPad()}},
             // Row 8, the pad's Enter with "3", shows h through exitPicture.
             {9, "h", zone(100, 220, 75, 250), {}, sound, {advance()}},
         };
+        // clang-format on
     }
 
     // The number pad and the book's close-up stay as they are on the back key.

@@ -2,8 +2,49 @@
 // beneath stays live, and a paper shown large while selected, whose pictures give the four
 // letters by their first letters. The right four letters and the check button show the door.
 
+#include "game/globals.h"
+#include "rooms/framework/room.h"
 #include "rooms/framework/room_registry.h"
-#include "rooms/levels/level79art.h"
+#include "rooms/framework/tiles.h"
+#include "rooms/framework/views.h"
+
+// The room's pictures: factories that build fresh objects on every call.
+namespace game::level79art {
+
+using namespace room;
+
+NamedViews getMainRoom() {
+    return views(79, {{"a", "room_79_a.jpg"}, {"b", "room_79_b.jpg"}, {"c", "room_79_c.jpg"}});
+}
+
+NamedViews getDoorOpen() {
+    return views(79, {{"d", "room_79_d.jpg"}});
+}
+
+std::vector<ItemSpec> getBriefcase() {
+    return {{"paper", "paper.png", 1, 50, 50}};
+}
+
+Panel getPuzzle() {
+    const eng::Color lightGrey{192 / 255.0, 192 / 255.0, 192 / 255.0};
+    Panel p;
+    p.group->insert(textpad(320, 225, 160, 240));
+    for (double x : {120, 150, 180, 210})
+        p.addTile(symbolTile(x, 190, letterList(), 34, lightGrey));
+    p.check = checkButton();
+    // R R R R
+    p.puzzle.solution = {{1, 19}, {2, 19}, {3, 19}, {4, 19}};
+    p.puzzle.flag = puzzleFlagName(79);
+    return p;
+}
+
+eng::NodePtr getPaperZoom() {
+    auto n = eng::newImage("assets/rooms/room79/paper.png", 300, 320, 160, 360 - 320 / 2.0);
+    n->visible = false;
+    return n;
+}
+
+} // namespace game::level79art
 
 namespace game {
 
@@ -11,6 +52,8 @@ using namespace room;
 
 class Level79 : public Room {
   public:
+    static constexpr int kPuzzles = 1;
+
     Level79() : Room(79) {}
 
     // The paper shows one picture per tile: the first letter of each thing's name is its letter.
@@ -37,6 +80,7 @@ class Level79 : public Room {
 
     std::vector<Row> rows() override {
         const Where panelSpot = zone(250, 280, 125, 160);
+        // clang-format off
         return {
             {1, "a", zone(250, 320, 300, 335), {}, sound, {hide("a"), show("b")}},
             {2, "a", panelSpot, {}, sound, {openPanel()}},
@@ -48,6 +92,7 @@ class Level79 : public Room {
             {7, "check", anywhere, {flagFalse()}, silent, {closePanel()}},
             {8, "d", anywhere, {}, sound, {advance()}},
         };
+        // clang-format on
     }
 
     std::vector<std::string> resetSet() override {

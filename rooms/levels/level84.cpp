@@ -1,9 +1,42 @@
 // Room 84: a shirt that opens the way to the number pad; the right code lays view d over the
 // pad's view, and from there a paper (read large while selected) and the key to the door.
 
+#include "rooms/framework/room.h"
 #include "rooms/framework/room_registry.h"
 #include "rooms/framework/utility.h"
-#include "rooms/levels/level84art.h"
+#include "rooms/framework/views.h"
+
+// The room's pictures: factories that build fresh objects on every call.
+namespace game::level84art {
+
+using namespace room;
+
+NamedViews getMainRoom() {
+    return views(84, {{"a", "room84_a.jpg"},
+                      {"b", "room84_b.jpg"},
+                      {"c", "room84_c.jpg"},
+                      {"d", "room84_d.jpg"},
+                      {"e", "room84_e.jpg"},
+                      {"f", "room84_f.jpg"},
+                      {"g", "room84_g.jpg"}});
+}
+
+NamedViews getDoorOpen() {
+    return views(84, {{"h", "room84_h.jpg"}});
+}
+
+// The key comes into slot 1 above the shirt, which is used up before it.
+std::vector<ItemSpec> getBriefcase() {
+    return {{"shirt", "shirt.png", 1}, {"Paper", "Paper.png", 2}, {"key", "key.png", 1}};
+}
+
+eng::NodePtr getPaperZoom() {
+    auto n = eng::newImage("assets/rooms/room84/Paper.png", 300, 200, 160, 200);
+    n->visible = false;
+    return n;
+}
+
+} // namespace game::level84art
 
 namespace game {
 
@@ -37,28 +70,20 @@ class Level84 : public Room {
     }
 
     std::vector<Row> rows() override {
+        // clang-format off
         return {
             {1, "a", zone(15, 150, 50, 135), {}, sound, {hide("a"), show("b"), showItem("shirt")}},
-            {2,
-             "b",
-             zone(0, 150, 240, 350),
-             {selected("shirt")},
-             sound,
-             {hide("b"), show("c"), useUp("shirt")}},
+            {2, "b", zone(0, 150, 240, 350), {selected("shirt")}, sound, {hide("b"), show("c"), useUp("shirt")}},
             // View c is never hidden by the chain below, so this row stays live beneath d to h.
             {3, "c", zone(80, 135, 135, 180), {}, sound, {slideNumPad()}},
             // Row 4, the pad's Enter with "86", shows d over c through exitPicture.
             {5, "d", zone(70, 140, 130, 180), {}, sound, {hide("d"), show("e"), showItem("Paper")}},
             {6, "e", zone(250, 310, 170, 320), {}, sound, {hide("e"), show("f")}},
             {7, "f", zone(250, 310, 200, 250), {}, sound, {hide("f"), show("g"), showItem("key")}},
-            {8,
-             "g",
-             zone(140, 250, 40, 155),
-             {selected("key")},
-             sound,
-             {hide("g"), show("h"), useUp("key")}},
+            {8, "g", zone(140, 250, 40, 155), {selected("key")}, sound, {hide("g"), show("h"), useUp("key")}},
             {9, "h", zone(165, 240, 50, 150), {}, sound, {advance()}},
         };
+        // clang-format on
     }
 
     // The number pad and the paper's close-up stay as they are on the back key.

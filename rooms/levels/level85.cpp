@@ -2,10 +2,80 @@
 // the clock face turn its hands; with the time the tag names, the door in view h opens.
 
 #include "game/globals.h"
+#include "rooms/framework/room.h"
 #include "rooms/framework/room_registry.h"
-#include "rooms/levels/level85art.h"
+#include "rooms/framework/views.h"
 
 #include <cmath>
+
+// The room's pictures: factories that build fresh objects on every call.
+namespace game::level85art {
+
+using namespace room;
+
+// The clock's two hands, hidden until the clock is found: the hour hand beneath the minute
+// hand, both pointing straight up from the clock's centre.
+struct ClockHands {
+    eng::NodePtr group;
+    eng::NodePtr hour;
+    eng::NodePtr minute;
+};
+// The point the hands turn about: the clock's centre.
+inline constexpr eng::Point kClockCentre{209, 106};
+
+namespace {
+
+// A hand drawn from the clock's centre straight up; it turns about that centre.
+eng::NodePtr hand(double length, eng::Color colour) {
+    auto n = eng::newLine(kClockCentre.x, kClockCentre.y, kClockCentre.x, kClockCentre.y - length);
+    n->fill = colour;
+    n->stroke = colour;
+    n->strokeWidth = 3;
+    return n;
+}
+} // namespace
+
+NamedViews getMainRoom() {
+    return views(85, {{"a", "room 85_a.jpg"},
+                      {"b", "room 85_b.jpg"},
+                      {"e", "room 85_e.jpg"},
+                      {"f", "room 85_f.jpg"},
+                      {"h", "room 85_h.jpg"}});
+}
+
+NamedViews getDoorOpen() {
+    return views(85, {{"i", "room 85_i.jpg"}});
+}
+
+std::vector<ItemSpec> getBriefcase() {
+    return {{"priceTag", "Price tag.png", 1}, {"hammer", "Hammer.png", 2}};
+}
+
+eng::NodePtr getPriceTagZoom() {
+    auto n = eng::newImage("assets/rooms/room85/Price tag.png", 300, 200, 160, 200);
+    n->visible = false;
+    return n;
+}
+
+ClockHands getClockHands() {
+    ClockHands c;
+    c.group = eng::newGroup();
+    c.group->visible = false;
+    c.hour = hand(14, {1, 0, 0});
+    c.minute = hand(20, {0, 0, 0});
+    c.group->insert(c.hour);
+    c.group->insert(c.minute);
+    return c;
+}
+
+eng::NodePtr getClockTapTarget() {
+    auto n = eng::newRect(200, 80, 220, 120);
+    n->fill = {1, 1, 1};
+    n->alpha = 0.01;
+    return n;
+}
+
+} // namespace game::level85art
 
 namespace game {
 
@@ -13,6 +83,8 @@ using namespace room;
 
 class Level85 : public Room {
   public:
+    static constexpr int kPuzzles = 1;
+
     Level85() : Room(85) {}
 
     std::vector<Clue> clues() const override {
@@ -59,30 +131,17 @@ class Level85 : public Room {
     }
 
     std::vector<Row> rows() override {
+        // clang-format off
         return {
-            {1,
-             "a",
-             zone(15, 80, 175, 250),
-             {},
-             sound,
-             {hide("a"), show("b"), showItem("priceTag")}},
+            {1, "a", zone(15, 80, 175, 250), {}, sound, {hide("a"), show("b"), showItem("priceTag")}},
             {2, "b", zone(175, 270, 245, 340), {}, sound, {hide("b"), show("e")}},
-            {3,
-             "e",
-             zone(200, 275, 250, 310),
-             {},
-             sound,
-             {hide("e"), show("f"), showItem("hammer")}},
+            {3, "e", zone(200, 275, 250, 310), {}, sound, {hide("e"), show("f"), showItem("hammer")}},
             // The same tap turns the hands once as the clock is shown.
-            {4,
-             "f",
-             zone(175, 245, 75, 140),
-             {selected("hammer")},
-             sound,
-             {hide("f"), show("h"), useUp("hammer"), show("clockHands")}},
+            {4, "f", zone(175, 245, 75, 140), {selected("hammer")}, sound, {hide("f"), show("h"), useUp("hammer"), show("clockHands")}},
             {5, "h", zone(65, 155, 75, 300), {flagTrue()}, sound, {hide("h"), show("i")}},
             {6, "i", zone(70, 125, 75, 300), {}, sound, {advance()}},
         };
+        // clang-format on
     }
 
     // The clock's hands stay as they are on the back key.

@@ -1,9 +1,35 @@
 // Room 87: a snooker room. The table shows a close-up, the scoreboard brings in the number
 // pad, and touches along the top and bottom of the picture put the close-up away.
 
+#include "rooms/framework/room.h"
 #include "rooms/framework/room_registry.h"
 #include "rooms/framework/utility.h"
-#include "rooms/levels/level87art.h"
+#include "rooms/framework/views.h"
+
+// The room's pictures: factories that build fresh objects on every call.
+namespace game::level87art {
+
+using namespace room;
+
+NamedViews getMainRoom() {
+    return views(87, {{"snooker-1copy", "snooker-1copy.jpg"}});
+}
+
+NamedViews getDoorOpen() {
+    return views(87, {{"snooker-2", "snooker-2.jpg"}});
+}
+
+std::vector<ItemSpec> getBriefcase() {
+    return {};
+}
+
+eng::NodePtr getTableZoom() {
+    auto n = eng::newImage("assets/rooms/room87/zoom-incopy.jpg", 350, 200, 160, 200);
+    n->visible = false;
+    return n;
+}
+
+} // namespace game::level87art
 
 namespace game {
 
@@ -32,18 +58,15 @@ class Level87 : public Room {
     }
 
     std::vector<Row> rows() override {
+        // clang-format off
         return {
             {1, kMain, zone(100, 310, 225, 320), {}, sound, {show("tableZoom")}},
             {2, kMain, zone(140, 220, 45, 105), {}, sound, {hide("tableZoom"), slideNumPad()}},
-            {3,
-             kMain,
-             zones({{0, 320, 0, 100}, {0, 320, 300, 420}}),
-             {},
-             sound,
-             {hide("tableZoom")}},
+            {3, kMain, zones({{0, 320, 0, 100}, {0, 320, 300, 420}}), {}, sound, {hide("tableZoom")}},
             // Row 4, the pad's Enter with "4", shows the exit view through exitPicture.
             {5, kExit, zone(50, 140, 20, 250), {}, sound, {advance()}},
         };
+        // clang-format on
     }
 
     std::vector<std::string> resetSet() override { return {kMain, "tableZoom", kExit}; }

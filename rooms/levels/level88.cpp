@@ -1,8 +1,44 @@
 // Room 88: two jungle pictures that swap on any touch, and a letter panel reachable from both
 // that spells the animals hiding in them.
 
+#include "game/globals.h"
+#include "rooms/framework/room.h"
 #include "rooms/framework/room_registry.h"
-#include "rooms/levels/level88art.h"
+#include "rooms/framework/tiles.h"
+#include "rooms/framework/views.h"
+
+// The room's pictures: factories that build fresh objects on every call.
+namespace game::level88art {
+
+using namespace room;
+
+NamedViews getMainRoom() {
+    return views(88, {{"jungle-1copy", "jungle-1copy.jpg"}, {"jungle-2", "jungle-2.jpg"}});
+}
+
+NamedViews getDoorOpen() {
+    return views(88, {{"jungle-3", "jungle-3.jpg"}});
+}
+
+std::vector<ItemSpec> getBriefcase() {
+    return {};
+}
+
+// Three letter tiles followed by a fixed "S".
+Panel getPuzzle() {
+    Panel p;
+    p.group->insert(standardTextpad());
+    for (double x : {100, 140, 180})
+        p.addTile(symbolTile(x, 200, letterList()));
+    p.group->insert(fixedText("S", 220, 200));
+    p.check = checkButton();
+    // C A T S
+    p.puzzle.solution = {{1, 4}, {2, 2}, {3, 21}};
+    p.puzzle.flag = puzzleFlagName(88);
+    return p;
+}
+
+} // namespace game::level88art
 
 namespace game {
 
@@ -10,6 +46,8 @@ using namespace room;
 
 class Level88 : public Room {
   public:
+    static constexpr int kPuzzles = 1;
+
     Level88() : Room(88) {}
 
     std::vector<Clue> clues() const override {
@@ -36,25 +74,17 @@ class Level88 : public Room {
     std::vector<Row> rows() override {
         const Where sign = zone(235, 285, 100, 150);
         const Where picture = zone(0, 320, 0, 420);
+        // clang-format off
         return {
             {1, kJungle1, sign, {}, sound, {openPanel()}},
-            {2,
-             kJungle1,
-             picture,
-             {},
-             sound,
-             {setCounter(kCurrent, kSecond), hide(kJungle1), show(kJungle2)}},
+            {2, kJungle1, picture, {}, sound, {setCounter(kCurrent, kSecond), hide(kJungle1), show(kJungle2)}},
             {3, kJungle2, sign, {}, sound, {openPanel()}},
-            {4,
-             kJungle2,
-             picture,
-             {},
-             sound,
-             {setCounter(kCurrent, kFirst), hide(kJungle2), show(kJungle1)}},
+            {4, kJungle2, picture, {}, sound, {setCounter(kCurrent, kFirst), hide(kJungle2), show(kJungle1)}},
             {5, "check", anywhere, {flagTrue()}, sound, {closePanel(), hideCurrent(), show(kExit)}},
             {6, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
             {7, kExit, zone(120, 200, 45, 250), {}, sound, {advance()}},
         };
+        // clang-format on
     }
 
     // The panel and its check button stay as they are on the back key, and so does the

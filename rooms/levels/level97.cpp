@@ -1,8 +1,46 @@
 // Room 97: four small spots on the one picture light up and go dark again when touched; with
 // the fourth alone lit, a touch on the door opens it, silently.
 
+#include "rooms/framework/room.h"
 #include "rooms/framework/room_registry.h"
-#include "rooms/levels/level97art.h"
+#include "rooms/framework/views.h"
+
+// The room's pictures: factories that build fresh objects on every call.
+namespace game::level97art {
+
+using namespace room;
+
+NamedViews getMainRoom() {
+    return views(97, {{"a", "room_97_a.jpg"}});
+}
+
+NamedViews getDoorOpen() {
+    return views(97, {{"b", "room_97_b.jpg"}});
+}
+
+std::vector<ItemSpec> getBriefcase() {
+    return {};
+}
+
+std::vector<eng::NodePtr> getHighlight() {
+    struct Spot {
+        double x, y, w, h;
+    };
+    const Spot spots[] = {
+        {155, 11, 60, 20}, {40, 190, 45, 20}, {65, 310, 55, 20}, {155, 335, 40, 30}};
+    std::vector<eng::NodePtr> out;
+    for (auto& s : spots) {
+        // A light: the picture laid over itself by overlay blending.
+        auto n = eng::newRect(s.x, s.y, s.w, s.h);
+        n->pictureFill = eng::PictureFill{"assets/rooms/room97/pic1.png",
+                                          "assets/rooms/room97/pic1.png", eng::Blend::Overlay};
+        n->visible = false;
+        out.push_back(n);
+    }
+    return out;
+}
+
+} // namespace game::level97art
 
 namespace game {
 
@@ -37,6 +75,7 @@ class Level97 : public Room {
     std::vector<Row> rows() override {
         const Where spot1 = zone(120, 185, 0, 30), spot2 = zone(15, 70, 175, 200),
                     spot3 = zone(35, 145, 295, 330), spot4 = zone(130, 180, 315, 350);
+        // clang-format off
         return {
             {1, "a", spot1, {hidden(highlight(1))}, sound, {show(highlight(1))}},
             {2, "a", spot1, {shown(highlight(1))}, sound, {hide(highlight(1))}},
@@ -46,15 +85,10 @@ class Level97 : public Room {
             {6, "a", spot3, {shown(highlight(3))}, sound, {hide(highlight(3))}},
             {7, "a", spot4, {hidden(highlight(4))}, sound, {show(highlight(4))}},
             {8, "a", spot4, {shown(highlight(4))}, sound, {hide(highlight(4))}},
-            {9,
-             "a",
-             zone(80, 245, 75, 275),
-             {hidden(highlight(1)), hidden(highlight(2)), hidden(highlight(3)),
-              shown(highlight(4))},
-             silent,
-             {hide(highlight(4)), hide("a"), show("b")}},
+            {9, "a", zone(80, 245, 75, 275), {hidden(highlight(1)), hidden(highlight(2)), hidden(highlight(3)), shown(highlight(4))}, silent, {hide(highlight(4)), hide("a"), show("b")}},
             {10, "b", zone(120, 210, 75, 275), {}, sound, {advance()}},
         };
+        // clang-format on
     }
 
     std::vector<std::string> resetSet() override {

@@ -1,10 +1,71 @@
 // Room 98: a chain of views with a paper and a bone whose close-ups carry the code, a hammer
 // that opens the way on, a panel of three letters and two digits, and a key for the door.
 
+#include "game/globals.h"
+#include "rooms/framework/room.h"
 #include "rooms/framework/room_registry.h"
-#include "rooms/levels/level98art.h"
+#include "rooms/framework/tiles.h"
+#include "rooms/framework/views.h"
 
 #include <algorithm>
+
+// The room's pictures: factories that build fresh objects on every call.
+namespace game::level98art {
+
+using namespace room;
+
+namespace {
+eng::NodePtr closeUp(const std::string& file, double w, double h) {
+    auto n = eng::newImage("assets/rooms/room98/" + file, w, h, 160, 200);
+    n->visible = false;
+    return n;
+}
+} // namespace
+
+NamedViews getMainRoom() {
+    return views(98, {{"a", "room_98_a.jpg"},
+                      {"b", "room_98_b.jpg"},
+                      {"c", "room_98_c.jpg"},
+                      {"d", "room_98_d.jpg"},
+                      {"e", "room_98_e.jpg"},
+                      {"f", "room_98_f.jpg"},
+                      {"g", "room_98_g.jpg"},
+                      {"h", "room_98_h.jpg"},
+                      {"i", "room_98_i.jpg"}});
+}
+
+NamedViews getDoorOpen() {
+    return views(98, {{"j", "room_98_j.jpg"}});
+}
+
+std::vector<ItemSpec> getBriefcase() {
+    return {{"paper", "paper.png", 1},
+            {"hammer", "hammer.png", 3},
+            {"bone", "bone.png", 2},
+            {"key", "key.png", 3}};
+}
+
+eng::NodePtr getPaperZoom() {
+    return closeUp("paper.png", 300, 200);
+}
+eng::NodePtr getBoneZoom() {
+    return closeUp("bone.png", 300, 250);
+}
+
+Panel getPuzzle() {
+    Panel p;
+    p.group->insert(standardTextpad());
+    for (double x : {110, 160, 210})
+        p.addTile(symbolTile(x, 170, letterList()));
+    for (double x : {140, 180})
+        p.addTile(symbolTile(x, 220, digitList()));
+    p.check = checkButton();
+    p.puzzle.solution = {{1, 19}, {2, 10}, {3, 17}, {4, 4}, {5, 6}};
+    p.puzzle.flag = puzzleFlagName(98);
+    return p;
+}
+
+} // namespace game::level98art
 
 namespace game {
 
@@ -12,6 +73,8 @@ using namespace room;
 
 class Level98 : public Room {
   public:
+    static constexpr int kPuzzles = 1;
+
     Level98() : Room(98) {}
 
     std::vector<Clue> clues() const override {
@@ -46,30 +109,22 @@ class Level98 : public Room {
     }
 
     std::vector<Row> rows() override {
+        // clang-format off
         return {
             {1, "a", zone(85, 200, 255, 310), {}, sound, {hide("a"), show("b")}},
             {2, "b", zone(90, 140, 255, 300), {}, sound, {hide("b"), show("c"), showItem("paper")}},
             {3, "c", zone(0, 90, 300, 400), {}, sound, {hide("c"), show("d")}},
             {4, "d", zone(15, 75, 285, 340), {}, sound, {hide("d"), show("e"), showItem("hammer")}},
-            {5,
-             "e",
-             zone(0, 100, 190, 270),
-             {selected("hammer")},
-             sound,
-             {hide("e"), show("f"), useUp("hammer")}},
+            {5, "e", zone(0, 100, 190, 270), {selected("hammer")}, sound, {hide("e"), show("f"), useUp("hammer")}},
             {6, "f", zone(30, 60, 165, 240), {}, sound, {hide("f"), show("g"), showItem("bone")}},
             {7, "g", zone(250, 300, 220, 270), {}, sound, {openPanel()}},
             {8, "check", anywhere, {flagTrue()}, sound, {hide("g"), closePanel(), show("h")}},
             {9, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
             {10, "h", zone(240, 310, 290, 340), {}, sound, {hide("h"), show("i"), showItem("key")}},
-            {11,
-             "i",
-             zone(90, 240, 75, 270),
-             {selected("key")},
-             sound,
-             {useUp("key"), hide("i"), show("j")}},
+            {11, "i", zone(90, 240, 75, 270), {selected("key")}, sound, {useUp("key"), hide("i"), show("j")}},
             {12, "j", zone(125, 200, 75, 270), {}, sound, {advance()}},
         };
+        // clang-format on
     }
 
     // The close-ups stay up on the back key.

@@ -1,8 +1,58 @@
 // Room 99: one picture with two close-ups (bottles and a roulette table) switched by touching
 // spots of the picture, and a two-digit panel captioned "Winner + Red".
 
+#include "game/globals.h"
+#include "rooms/framework/room.h"
 #include "rooms/framework/room_registry.h"
-#include "rooms/levels/level99art.h"
+#include "rooms/framework/tiles.h"
+#include "rooms/framework/views.h"
+
+// The room's pictures: factories that build fresh objects on every call.
+namespace game::level99art {
+
+using namespace room;
+
+namespace {
+eng::NodePtr closeUp(const std::string& file) {
+    auto n = eng::newImage("assets/rooms/room99/" + file, 350, 200, 160, 200);
+    n->visible = false;
+    return n;
+}
+} // namespace
+
+NamedViews getMainRoom() {
+    return views(99, {{"a", "room_99_a.jpg"}});
+}
+
+NamedViews getDoorOpen() {
+    return views(99, {{"b", "room_99_b.jpg"}});
+}
+
+std::vector<ItemSpec> getBriefcase() {
+    return {};
+}
+
+eng::NodePtr getBottlesZoom() {
+    return closeUp("bottles_zoomedin.png");
+}
+eng::NodePtr getTableZoom() {
+    return closeUp("roulette_zoomed.png");
+}
+
+Panel getPuzzle() {
+    Panel p;
+    p.group->insert(standardTextpad());
+    p.addTile(symbolTile(135, 215, digitList()));
+    p.addTile(symbolTile(185, 215, digitList()));
+    // The caption lies above the tiles and takes no taps.
+    p.group->insert(eng::newText("Winner + Red", 160, 160, 33));
+    p.check = checkButton();
+    p.puzzle.solution = {{1, 3}, {2, 8}};
+    p.puzzle.flag = puzzleFlagName(99);
+    return p;
+}
+
+} // namespace game::level99art
 
 namespace game {
 
@@ -10,6 +60,8 @@ using namespace room;
 
 class Level99 : public Room {
   public:
+    static constexpr int kPuzzles = 1;
+
     Level99() : Room(99) {}
 
     std::vector<Clue> clues() const override {
@@ -38,26 +90,18 @@ class Level99 : public Room {
 
     std::vector<Row> rows() override {
         const std::vector<Effect> closeBoth = {hide("bottlesZoom"), hide("tableZoom")};
+        // clang-format off
         return {
             {1, "a", zone(0, 80, 150, 290), {}, sound, {hide("tableZoom"), show("bottlesZoom")}},
             {2, "a", zone(100, 220, 210, 275), {}, sound, {hide("bottlesZoom"), show("tableZoom")}},
-            {3,
-             "a",
-             zone(260, 320, 125, 165),
-             {},
-             sound,
-             {hide("bottlesZoom"), hide("tableZoom"), openPanel()}},
+            {3, "a", zone(260, 320, 125, 165), {}, sound, {hide("bottlesZoom"), hide("tableZoom"), openPanel()}},
             {4, "a", zone(0, 320, 0, 100), {}, sound, closeBoth},
             {5, "a", zone(0, 320, 300, 420), {}, sound, closeBoth},
-            {6,
-             "check",
-             anywhere,
-             {flagTrue()},
-             sound,
-             {hide("bottlesZoom"), hide("tableZoom"), closePanel(), hide("a"), show("b")}},
+            {6, "check", anywhere, {flagTrue()}, sound, {hide("bottlesZoom"), hide("tableZoom"), closePanel(), hide("a"), show("b")}},
             {7, "check", anywhere, {flagFalse()}, sound, {closePanel()}},
             {8, "b", zone(120, 220, 80, 220), {}, sound, {advance()}},
         };
+        // clang-format on
     }
 
     std::vector<std::string> resetSet() override {
