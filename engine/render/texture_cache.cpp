@@ -2,6 +2,7 @@
 
 #include "engine/assets.h"
 #include "engine/display/text_metrics.h"
+#include "engine/log.h"
 
 #include <SDL_image.h>
 
@@ -18,7 +19,7 @@ void reportMissingPicture(const std::string& file) {
     static std::set<std::string> named;
     std::lock_guard<std::mutex> lock(m);
     if (named.insert(file).second)
-        std::fprintf(stderr, "fiftyrooms: missing picture %s\n", file.c_str());
+        logLine("missing picture %s", file.c_str());
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
@@ -487,8 +488,7 @@ TTF_Font* TextureCache::font(int pixelSize) {
         return it->second;
     TTF_Font* f = TTF_OpenFont(systemFontPath().c_str(), pixelSize);
     if (!f)
-        std::fprintf(stderr, "fiftyrooms: cannot open the system font %s\n",
-                     systemFontPath().c_str());
+        logLine("cannot open the system font %s", systemFontPath().c_str());
     fonts_[pixelSize] = f;
     return f;
 }

@@ -1,6 +1,7 @@
 #include "engine/sdl/mixer_audio.h"
 
 #include "engine/assets.h"
+#include "engine/log.h"
 #include "engine/sdl/aac_decoder.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ Mix_Chunk* loadSoundChunk(const std::string& path) {
     if (endsWith(path, ".aac")) {
         std::ifstream in(path, std::ios::binary);
         if (!in) {
-            std::fprintf(stderr, "fiftyrooms: missing sound %s\n", path.c_str());
+            logLine("missing sound %s", path.c_str());
             return nullptr;
         }
         std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)),
@@ -70,20 +71,20 @@ Mix_Chunk* loadSoundChunk(const std::string& path) {
             return c;
         auto pcm = decodeAdts(data);
         if (!pcm) {
-            std::fprintf(stderr, "fiftyrooms: cannot decode %s%s\n", path.c_str(),
-                         aacDecodingAvailable() ? "" : " (built without an AAC decoder)");
+            logLine("cannot decode %s%s", path.c_str(),
+                    aacDecodingAvailable() ? "" : " (built without an AAC decoder)");
             return nullptr;
         }
         std::vector<std::uint8_t> wav = wavFile(*pcm);
         // The mixer converts the data into a chunk of its own; the buffer may go afterwards.
         Mix_Chunk* c = mixerLoad(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())));
         if (!c)
-            std::fprintf(stderr, "fiftyrooms: cannot load %s: %s\n", path.c_str(), Mix_GetError());
+            logLine("cannot load %s: %s", path.c_str(), Mix_GetError());
         return c;
     }
     Mix_Chunk* c = mixerLoad(SDL_RWFromFile(path.c_str(), "rb"));
     if (!c)
-        std::fprintf(stderr, "fiftyrooms: cannot load %s: %s\n", path.c_str(), Mix_GetError());
+        logLine("cannot load %s: %s", path.c_str(), Mix_GetError());
     return c;
 }
 
@@ -93,7 +94,7 @@ MixerAudio::MixerAudio() {
     Mix_Init(MIX_INIT_OGG);
     open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     if (!open_)
-        std::fprintf(stderr, "fiftyrooms: no sound: %s\n", Mix_GetError());
+        logLine("no sound: %s", Mix_GetError());
     else
         SDL_AddEventWatch(&MixerAudio::watchEvents, this);
 }
@@ -124,7 +125,7 @@ int MixerAudio::watchEvents(void* self, SDL_Event* ev) {
 void MixerAudio::deviceLost() {
     if (!open_ || lost_.exchange(true))
         return;
-    std::fprintf(stderr, "fiftyrooms: the sound device was lost; the game goes on without sound\n");
+    logLine("the sound device was lost; the game goes on without sound");
 }
 
 int MixerAudio::load(const std::string& assetPath) {
@@ -186,7 +187,7 @@ void MixerAudio::ready(int sound, Mix_Chunk* c) {
         if (!deviceOpen()) // lost meanwhile: the play goes on silently
             silentLoops_[it->first] = it->second.loops < 0;
         else if (c && Mix_PlayChannel(mixerChannel(it->first), c, it->second.loops) < 0)
-            std::fprintf(stderr, "fiftyrooms: cannot play a sound: %s\n", Mix_GetError());
+            logLine("cannot play a sound: %s", Mix_GetError());
         it = waiting_.erase(it);
     }
 }
@@ -241,7 +242,7 @@ void MixerAudio::play(int channel, int sound, int loops) {
         return;
     }
     if (Mix_PlayChannel(mixerChannel(channel), c, loops < 0 ? -1 : loops) < 0)
-        std::fprintf(stderr, "fiftyrooms: cannot play a sound: %s\n", Mix_GetError());
+        logLine("cannot play a sound: %s", Mix_GetError());
 }
 
 void MixerAudio::stop(int channel) {
