@@ -180,11 +180,15 @@ void leftwardArrow(Canvas& c, const Box& box, const Rgba& ink) {
 // (a tall paper); a row read from the right stays one row.
 void drawPictures(Canvas& c, const Box& area, const Clue& clue, const Rgba& ink) {
     Box box = area;
-    if (clue.backwards) {
-        box.h = area.h * 0.74;
-        leftwardArrow(c, {area.x, box.bottom() + area.h * 0.04, area.w, area.h * 0.18}, ink);
-    }
     int n = static_cast<int>(clue.things.size());
+    // Read backwards, the pictures are numbered from the right, small under each, and an
+    // arrow under the numbers points the way.
+    double numberH = 0;
+    if (clue.backwards) {
+        numberH = area.h * 0.16;
+        box.h = area.h * 0.6;
+        leftwardArrow(c, {area.x, area.y + area.h * 0.8, area.w, area.h * 0.16}, ink);
+    }
     int cols = n, lines = 1;
     for (int k = 2; k <= n && !clue.backwards; ++k) {
         int kc = (n + k - 1) / k;
@@ -197,6 +201,9 @@ void drawPictures(Canvas& c, const Box& area, const Clue& clue, const Rgba& ink)
         int light = i < static_cast<int>(clue.lit.size()) ? clue.lit[i] : 0;
         double cx = used.x + used.w * (i % cols + 0.5) / cols;
         double cy = used.y + used.h * (i / cols + 0.5) / lines;
+        if (clue.backwards)
+            c.text(std::to_string(n - i), cx, box.bottom() + area.h * 0.02 + numberH / 2,
+                   numberH * 0.9, ink, Align::Centre, true);
         Box icon = Box::around(cx, cy, s * 0.84, s * 0.84);
         if (light > 0)
             c.circle(icon.cx(), icon.cy(), s * 0.47, highlight.withAlpha(0.7));
@@ -225,7 +232,19 @@ void die(Canvas& c, const Box& b, int pips) {
                  b.y + b.h * (0.25 + 0.25 * spots[pips][k][1]), b.w * 0.09, ink);
 }
 
-// One group per value, side by side: a die showing the value, or so many things.
+// As many columns as draw `n` things largest in `part`; the size each thing then gets.
+double countedThingSize(const Box& part, int n, int& cols) {
+    cols = 1;
+    auto sizeWith = [&](int k) { return std::min(part.w / k, part.h / ((n + k - 1) / k)); };
+    for (int k = 2; k <= n; ++k)
+        if (sizeWith(k) > sizeWith(cols))
+            cols = k;
+    return sizeWith(cols) * 0.8;
+}
+
+// One group per value: a die showing the value, or so many things. Several groups stand in
+// framed cells side by side, like the places of a number, each read on its own, left to
+// right; every thing is drawn the same size, so that no group looks like something else.
 void drawCounts(Canvas& c, const Box& box, const Clue& clue) {
     const std::string& thing = clue.things.front();
     int groups = static_cast<int>(clue.values.size());
@@ -234,33 +253,50 @@ void drawCounts(Canvas& c, const Box& box, const Clue& clue) {
         c.roundRect(box.inset(std::min(box.w, box.h) * 0.06), std::min(box.w, box.h) * 0.05,
                     Rgba{0.1, 0.5, 0.25});
     }
+    bool cells = groups > 1 && thing != "red ball";
+    double gap = cells ? box.w * 0.04 : 0;
+    double cellW = (box.w - gap * (groups - 1)) / groups;
+    auto partOf = [&](int g) {
+        Box part{box.x + g * (cellW + gap), box.y, cellW, box.h};
+        return cells ? part.inset(std::min(part.w, part.h) * 0.08) : part;
+    };
+    double size = 0;
+    if (thing != "die") {
+        size = std::min(box.w, box.h);
+        for (int g = 0; g < groups; ++g) {
+            int cols = 1;
+            size = std::min(size, countedThingSize(partOf(g), clue.values[g], cols));
+        }
+    }
     for (int g = 0; g < groups; ++g) {
-        Box part{box.x + box.w * g / groups, box.y, box.w / groups, box.h};
+        if (cells) {
+            Box cell{box.x + g * (cellW + gap), box.y, cellW, box.h};
+            double r = std::min(cell.w, cell.h) * 0.1;
+            c.roundRect(cell, r, ink.withAlpha(0.7));
+            c.roundRect(cell.inset(std::max(1.0, std::min(cell.w, cell.h) * 0.04)), r * 0.8,
+                        paper.lighter(0.3));
+        }
+        Box part = partOf(g);
         int n = clue.values[g];
-        if (g > 0 && thing != "die") // a line parts the groups, so that each is counted alone
+        if (!cells && g > 0) // a line parts the groups on the cloth, so each is counted alone
             c.line({part.x, part.y + part.h * 0.08}, {part.x, part.bottom() - part.h * 0.08},
                    std::max(1.0, part.w * 0.015), ink.withAlpha(0.45));
         if (thing == "die") {
-            double s = std::min(part.w, part.h) * 0.78;
+            double s = std::min(part.w, part.h) * (cells ? 0.86 : 0.78);
             die(c, Box::around(part.cx(), part.cy(), s, s), n);
             continue;
         }
-        // As many columns as draw the things largest in their part.
         int cols = 1;
-        auto sizeWith = [&](int k) { return std::min(part.w / k, part.h / ((n + k - 1) / k)); };
-        for (int k = 2; k <= n; ++k)
-            if (sizeWith(k) > sizeWith(cols))
-                cols = k;
+        countedThingSize(part, n, cols);
         int rows = (n + cols - 1) / cols;
-        double s = sizeWith(cols) * 0.8;
         for (int i = 0; i < n; ++i) {
             double cx = part.x + part.w * ((i % cols) + 0.5) / cols;
             double cy = part.y + part.h * ((i / cols) + 0.5) / rows;
             if (thing == "red ball") {
-                c.circle(cx, cy, s * 0.4, red);
-                c.circle(cx - s * 0.12, cy - s * 0.12, s * 0.1, Rgba{1, 1, 1, 0.6});
+                c.circle(cx, cy, size * 0.4, red);
+                c.circle(cx - size * 0.12, cy - size * 0.12, size * 0.1, Rgba{1, 1, 1, 0.6});
             } else {
-                drawIcon(c, Box::around(cx, cy, s, s), thing);
+                drawIcon(c, Box::around(cx, cy, size, size), thing);
             }
         }
     }

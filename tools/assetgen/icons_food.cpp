@@ -142,13 +142,18 @@ void fruitBasket(Canvas& c, const std::string&) {
     c.line({20, 76}, {80, 76}, 3, wood.darker(0.25));
 }
 
+// A seed packet: a flower on its front and a crimped top. No seeds are shown, so that the
+// packet gives no count of its own.
 void seeds(Canvas& c, const std::string&) {
     c.roundRect({22, 10, 56, 80}, 4, Rgba{0.9, 0.85, 0.6});
-    c.circle(50, 38, 14, Rgba{0.95, 0.4, 0.5});
-    c.circle(50, 38, 5, yellow);
-    c.line({50, 52}, {50, 70}, 3, green);
-    for (int i = 0; i < 5; ++i)
-        c.ellipse(30.0 + i * 10, 80, 3, 2, brown);
+    c.rect({22, 10, 56, 8}, Rgba{0.8, 0.72, 0.45});
+    for (int i = 0; i < 7; ++i) // the crimped seal along the top
+        c.line({26.0 + i * 8, 11}, {26.0 + i * 8, 17}, 1.5, Rgba{0.65, 0.57, 0.35});
+    c.circle(50, 40, 14, Rgba{0.95, 0.4, 0.5});
+    c.circle(50, 40, 5, yellow);
+    c.line({50, 54}, {50, 80}, 3, green);
+    c.ellipse(42, 68, 7, 3, green);
+    c.ellipse(58, 64, 7, 3, green);
 }
 
 void spirit(Canvas& c, const std::string& n) {

@@ -26,13 +26,29 @@ void saw(Canvas& c, const std::string&) {
     c.circle(36, 60, 2.5, darkSteel);
 }
 
+// Two long handles in rubber grips crossing at a riveted pivot, and short heavy jaws with
+// ridges where they grip: a workshop tool, not a pair of tweezers.
 void pliers(Canvas& c, const std::string&) {
-    c.polygon(turnedRect({38, 62}, 10, 62, -24), red);
-    c.polygon(turnedRect({62, 62}, 10, 62, 24), red);
-    c.polygon({{44, 40}, {40, 8}, {50, 6}, {52, 40}}, darkSteel);
-    c.polygon({{56, 40}, {60, 8}, {50, 6}, {48, 40}}, steel);
-    c.circle(50, 40, 7, darkSteel);
-    c.circle(50, 40, 2.5, steel.lighter(0.3));
+    // Handles: steel from the pivot, then the grips, bowing outwards.
+    c.polyline({{47, 44}, {38, 62}, {30, 78}}, 7, darkSteel);
+    c.polyline({{53, 44}, {62, 62}, {70, 78}}, 7, steel.darker(0.1));
+    c.polyline({{38, 60}, {30, 76}, {24, 94}}, 12, red);
+    c.polyline({{62, 60}, {70, 76}, {76, 94}}, 12, red.darker(0.1));
+    for (double t : {0.3, 0.55, 0.8}) { // ridges on the grips
+        Pt l{38 + (24 - 38) * t, 60 + (94 - 60) * t}, r{62 + (76 - 62) * t, 60 + (94 - 60) * t};
+        c.line({l.x - 5, l.y}, {l.x + 5, l.y}, 1.5, red.darker(0.35));
+        c.line({r.x - 5, r.y}, {r.x + 5, r.y}, 1.5, red.darker(0.35));
+    }
+    // Jaws: two heavy wedges meeting along the middle.
+    c.polygon({{40, 42}, {41, 18}, {46, 6}, {50, 6}, {50, 42}}, darkSteel);
+    c.polygon({{60, 42}, {59, 18}, {54, 6}, {50, 6}, {50, 42}}, steel);
+    for (int k = 0; k < 5; ++k)
+        c.line({45.5, 12.0 + k * 5}, {54.5, 12.0 + k * 5}, 1.4, ink.withAlpha(0.6));
+    c.line({50, 6}, {50, 36}, 1.2, ink.withAlpha(0.7));
+    // The pivot.
+    c.circle(50, 44, 10, darkSteel.darker(0.2));
+    c.circle(50, 44, 6.5, steel.lighter(0.2));
+    c.circle(50, 44, 2.5, darkSteel);
 }
 
 void spring(Canvas& c, const std::string&) {

@@ -429,10 +429,22 @@ void dumbbell(Canvas& c, const std::string&) {
     c.roundRect({74, 28, 16, 44}, 4, ink.lighter(0.25));
 }
 
+// A cog: a ring of chunky square teeth, a rim, spokes and a hub with a hole for its axle.
 void gear(Canvas& c, const std::string&) {
-    c.polygon(star(50, 50, 44, 34, 10, -90), darkSteel);
-    c.circle(50, 50, 32, steel);
-    c.circle(50, 50, 12, ink.withAlpha(0.8));
+    const int teeth = 8;
+    for (int k = 0; k < teeth; ++k) {
+        double deg = k * 360.0 / teeth;
+        double t = deg * M_PI / 180;
+        c.polygon(turnedRect({50 + 36 * std::sin(t), 50 - 36 * std::cos(t)}, 16, 18, deg),
+                  darkSteel);
+    }
+    c.circle(50, 50, 36, darkSteel);
+    c.strokeCircle(50, 50, 27, 2, darkSteel.darker(0.3));
+    c.circle(50, 50, 26, steel.lighter(0.35));
+    for (double deg : {45.0, 135.0}) // four spokes from the rim to the hub
+        c.polygon(turnedRect({50, 50}, 8, 52, deg), darkSteel);
+    c.circle(50, 50, 13, darkSteel);
+    c.circle(50, 50, 6, Rgba{0.08, 0.08, 0.1});
 }
 
 void jigsaw(Canvas& c, const std::string&) {

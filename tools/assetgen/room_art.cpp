@@ -101,7 +101,11 @@ void headedClues(Canvas& c, const Box& in, const std::string& iconName,
                  const std::vector<Clue>& clues) {
     double headH = std::min(in.h * 0.2, in.w * 0.2);
     Box body = in;
-    if (hasIcon(iconName)) {
+    // A picture whose clue counts the thing itself shows no heading, which would count too.
+    bool countsItself = std::any_of(clues.begin(), clues.end(), [&](const Clue& c) {
+        return c.kind == ClueKind::Count && c.things.front() == prettyName(iconName);
+    });
+    if (hasIcon(iconName) && !countsItself) {
         drawIcon(c, Box::around(in.cx(), in.y + headH / 2, headH, headH), iconName);
         body = {in.x, in.y + headH * 1.15, in.w, in.h - headH * 1.15};
     }

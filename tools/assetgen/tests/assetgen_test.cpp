@@ -64,6 +64,48 @@ TEST(Names, ReadableFromFileNames) {
     EXPECT_FALSE(hasIcon("zzzz"));
 }
 
+// The colour of the canvas's pixel at point (x, y).
+SDL_Color pixel(const Canvas& c, double x, double y) {
+    int px = static_cast<int>(x * c.scale()), py = static_cast<int>(y * c.scale());
+    const Uint8* p =
+        static_cast<const Uint8*>(c.surface()->pixels) + py * c.surface()->pitch + 4 * px;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+bool isBlank(SDL_Color c) {
+    return c.a == 0;
+}
+
+// Several counted groups read as the places of a number: each stands in its own framed cell,
+// the cells apart, so that no group runs into the next and no sum or single heap is read.
+TEST(Clues, CountedGroupsStandInSeparateFramedCells) {
+    using namespace game::room;
+    const Clue cases[] = {
+        counts("a.png", "bone", {2, 4}),
+        counts("a.png", "apple", {8, 6}),
+        counts("a.png", "die", {1, 6}),
+        counts("a.png", "die", {4, 2, 3, 1}),
+    };
+    for (auto& clue : cases) {
+        const Box box{10, 10, 200, 80};
+        Canvas c(440, 200, 2, {0, 0, 0, 0});
+        drawClue(c, box, clue, colour::ink);
+        const Box in = box.inset(box.h * 0.04); // the margin a figure keeps in its box
+        const int n = static_cast<int>(clue.values.size());
+        const double gap = in.w * 0.04, cellW = (in.w - gap * (n - 1)) / n;
+        for (int g = 0; g < n; ++g) {
+            double left = in.x + g * (cellW + gap);
+            SCOPED_TRACE(clue.things[0] + " group " + std::to_string(g));
+            EXPECT_FALSE(isBlank(pixel(c, left + 0.5, box.cy()))) << "the cell's frame";
+            EXPECT_FALSE(isBlank(pixel(c, left + cellW - 0.5, box.cy()))) << "the cell's frame";
+            if (g + 1 < n) { // nothing at all in the gap between two cells, top to bottom
+                for (double y = in.y; y < in.bottom(); y += 0.5)
+                    ASSERT_TRUE(isBlank(pixel(c, left + cellW + gap / 2, y))) << y;
+            }
+        }
+    }
+}
+
 // The colour of a view's pixel at content point (x, y), drawn at `scale`.
 SDL_Color at(const Canvas& c, double x, double y) {
     int px = static_cast<int>((x + 32) * c.scale()), py = static_cast<int>((y + 42) * c.scale());
