@@ -7,8 +7,9 @@
 namespace game::sfx {
 
 namespace {
+// The engine's sounds, in its game session: each engine loads its own once.
 struct Loaded {
-    eng::Engine* engine = nullptr;
+    bool done = false;
     int music = 0;
     int touch = 0;
 };
@@ -22,11 +23,12 @@ bool android() {
 
 // The sounds are loaded once, when the service is first used.
 void ensureLoaded() {
-    if (loadedSounds().engine == &eng::engine())
+    Loaded& sounds = loadedSounds();
+    if (sounds.done)
         return;
-    loadedSounds().engine = &eng::engine();
-    loadedSounds().music = eng::engine().audio().load(musicFile());
-    loadedSounds().touch = eng::engine().audio().load(touchFile());
+    sounds.done = true;
+    sounds.music = eng::engine().audio().load(musicFile());
+    sounds.touch = eng::engine().audio().load(touchFile());
 }
 } // namespace
 
@@ -35,10 +37,6 @@ std::string musicFile() {
 }
 std::string touchFile() {
     return android() ? "assets/audio/touch.ogg" : "assets/audio/touch.aac";
-}
-
-void reset() {
-    loadedSounds() = {};
 }
 
 void init() {

@@ -20,7 +20,4 @@ void stopMusic();
 std::string musicFile();
 std::string touchFile();
 
-// Forget the loaded sounds (a new engine is starting).
-void reset();
-
 } // namespace game::sfx

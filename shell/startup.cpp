@@ -3,7 +3,6 @@
 #include "game/dummyscene.h"
 #include "game/gamesettings.h"
 #include "game/scene_names.h"
-#include "game/sfx.h"
 #include "rooms/framework/room_registry.h"
 #include "rooms/framework/zone_overlay.h"
 #include "rooms/scene_sandbox.h"
@@ -34,7 +33,6 @@ ShellScenes catalogScenes() {
 }
 
 void startUp() {
-    sfx::reset();
     eng::engine().setScenePreviewMaker(previewScene);
     eng::engine().platform().hideStatusBar();
     eng::engine().devOverlay().setPainter(room::paintZoneOverlay);
