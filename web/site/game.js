@@ -43,8 +43,34 @@
     progressText.textContent = text;
   }
 
+  // On a first visit the service worker takes charge of the page only after the page began
+  // fetching, so what came before it did not pass through it and is not kept for offline
+  // play. Once the first screen is up and the worker is in charge, it is asked to keep those
+  // files too (the ones still on their way are named here; the rest are the page's finished
+  // resources).
+  const beforeWorker = new Set();
+  function fetchKept(url) {
+    if ("serviceWorker" in navigator && !navigator.serviceWorker.controller) beforeWorker.add(url);
+    return fetch(url);
+  }
+  let keptBeforeWorker = false;
+  function keepWhatCameBeforeWorker() {
+    if (keptBeforeWorker || !firstScreenShown || !("serviceWorker" in navigator)) return;
+    const worker = navigator.serviceWorker.controller;
+    if (!worker) return;
+    keptBeforeWorker = true;
+    if (beforeWorker.size === 0) return; // the page was the worker's from its start
+    // A little later, so that what the screen asks for next comes first.
+    setTimeout(() => {
+      const urls = new Set(beforeWorker);
+      for (const e of performance.getEntriesByType("resource"))
+        if (new URL(e.name).origin === location.origin) urls.add(e.name);
+      worker.postMessage({ type: "cache-all", urls: [...urls] });
+    }, 1000);
+  }
+
   async function fetchBytes(url) {
-    const r = await fetch(url);
+    const r = await fetchKept(url);
     if (!r.ok) throw new Error(url + ": " + r.status);
     return new Uint8Array(await r.arrayBuffer());
   }
@@ -66,7 +92,7 @@
     if (waiting === undefined || (waiting.retryAt && performance.now() >= waiting.retryAt)) {
       const entry = { retryAt: 0 };
       fetching.set(rel, entry);
-      fetch(rel).then(async (r) => {
+      fetchKept(rel).then(async (r) => {
         if (!r.ok) {
           failed.add(rel); // the site has no such file after all
         } else {
@@ -199,6 +225,7 @@
       firstScreenShown = true;
       progress.classList.add("done");
       if (scene === "menu") keepWholeGameWhenInstalled();
+      keepWhatCameBeforeWorker();
     }
   }
 
@@ -245,9 +272,9 @@
     let done = 0;
     const files = {};
     showProgress(0, names.length + 1, "Loading");
-    const list = fetch("assets/index.json").then((r) => r.json());
+    const list = fetchKept("assets/index.json").then((r) => r.json());
     // The first screen's pictures, at the variant this screen takes, come with the rest.
-    const firstScreen = Promise.all([list, fetch("assets/first-screen.json").then((r) => r.json())])
+    const firstScreen = Promise.all([list, fetchKept("assets/first-screen.json").then((r) => r.json())])
       .then(([all, shown]) => Promise.all(shown.map(async (base) => {
         const wanted = variantPath(base);
         const path = all.includes(wanted) ? wanted : base;
@@ -263,7 +290,11 @@
     return files;
   }
   function start() {
-    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+    if ("serviceWorker" in navigator) {
+      if (!navigator.serviceWorker.controller) beforeWorker.add(location.href.split("#")[0]);
+      navigator.serviceWorker.addEventListener("controllerchange", keepWhatCameBeforeWorker);
+      navigator.serviceWorker.register("sw.js").catch(() => {});
+    }
     startFiles = fetchStartFiles();
     startFiles.catch((e) => showProgress(0, 1, "The game could not be loaded: " + e.message));
     const script = document.createElement("script");

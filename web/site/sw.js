@@ -14,11 +14,19 @@ self.addEventListener("activate", (e) => e.waitUntil((async () => {
   await self.clients.claim();
 })()));
 
+// A copy that cannot be kept (the browser's storage is full) leaves the game online only.
+async function keep(cache, request, response) {
+  if (!response.ok) return;
+  try {
+    await cache.put(request, response.clone());
+  } catch (err) { /* served all the same */ }
+}
+
 async function networkFirst(request) {
   const cache = await caches.open(CACHE);
   try {
     const response = await fetch(request);
-    if (response.ok) await cache.put(request, response.clone());
+    await keep(cache, request, response);
     return response;
   } catch (err) {
     const kept = await cache.match(request, { ignoreSearch: true });
@@ -32,7 +40,7 @@ async function cacheFirst(request) {
   const kept = await cache.match(request);
   if (kept) return kept;
   const response = await fetch(request);
-  if (response.ok) await cache.put(request, response.clone());
+  await keep(cache, request, response);
   return response;
 }
 
@@ -42,7 +50,8 @@ self.addEventListener("fetch", (e) => {
   e.respondWith(NETWORK_FIRST.test(url.pathname) ? networkFirst(e.request) : cacheFirst(e.request));
 });
 
-// "cache-all" from the page: every file named in the message, fetched into the cache.
+// "cache-all" from the page: every file named in the message, fetched into the cache (the
+// whole game once installed, or what a first visit fetched before this worker took charge).
 self.addEventListener("message", (e) => {
   if (!e.data || e.data.type !== "cache-all") return;
   e.waitUntil((async () => {

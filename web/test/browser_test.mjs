@@ -210,6 +210,25 @@ try {
           `${m.name}, ${m.display}, ${m.orientation}, ${m.icons.length} icons`);
       });
 
+      // On a first visit the page fetched its code and the menu's pictures before its
+      // service worker took charge; they are kept for offline play all the same.
+      await step("a first visit keeps what came before its service worker", async () => {
+        const wanted = ["fiftyrooms.wasm", "game.js", bench.menuFiles[0]];
+        const kept = () => page.evaluate(async (files) => {
+          const cache = await caches.open((await caches.keys())[0] || "none");
+          const urls = (await cache.keys()).map((r) => r.url);
+          return files.filter((f) => urls.some((u) => u.endsWith("/" + f)));
+        }, wanted);
+        const until = Date.now() + 15_000;
+        let have = await kept();
+        while (have.length < wanted.length && Date.now() < until) {
+          await page.waitForTimeout(250);
+          have = await kept();
+        }
+        check("a first visit keeps what came before its service worker", have.length === wanted.length,
+          `kept ${have.join(" ")} of ${wanted.join(" ")}`);
+      });
+
       const audioState = () => page.evaluate(() => window.Module.SDL2 && window.Module.SDL2.audioContext &&
         window.Module.SDL2.audioContext.state);
       await step("Play opens the level select", async () => {
