@@ -53,9 +53,13 @@ eng::NodePtr previewScene(const std::string& scene) {
     view->removeSelf();
     // The backdrop the room asks for is drawn with its first frame: beneath it, where the
     // renderer draws it.
-    if (const std::string& backdrop = sandbox.engine().backdrop(); !backdrop.empty())
-        view->insertAt(0, eng::newImage(backdrop, eng::Engine::kBackdropW, eng::Engine::kBackdropH,
-                                        eng::kContentW / 2, eng::kContentH / 2));
+    if (const std::string& backdrop = sandbox.engine().backdrop(); !backdrop.empty()) {
+        eng::NodePtr behind =
+            eng::newImage(backdrop, eng::Engine::kBackdropW, eng::Engine::kBackdropH,
+                          eng::kContentW / 2, eng::kContentH / 2);
+        behind->croppedToOutput = true;
+        view->insertAt(0, behind);
+    }
     return view; // the objects outlive their scene, which is never shown
 }
 

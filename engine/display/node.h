@@ -94,6 +94,9 @@ class Node : public std::enable_shared_from_this<Node> {
     double exposure = 0;
     double cornerRadius = 0;
     std::string file; // image: asset path
+    // An image larger than every output (a backdrop), never moved: only its part on the
+    // output is made.
+    bool croppedToOutput = false;
     std::string text; // text
     double fontSize = 0;
     Point lineEnd; // line: second point relative to the first

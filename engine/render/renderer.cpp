@@ -80,9 +80,11 @@ bool Renderer::draw(Node& root, const Viewport& v, const std::string& backdrop, 
     s.clip = {v.contentLeft(), v.contentTop(), v.contentWidth(), v.contentHeight()};
     SDL_Rect whole{0, 0, v.outW, v.outH};
     if (!backdrop.empty()) {
-        if (!backdrop_ || backdrop_->file != backdrop)
+        if (!backdrop_ || backdrop_->file != backdrop) {
             backdrop_ = newImage(backdrop, Engine::kBackdropW, Engine::kBackdropH, kContentW / 2,
                                  kContentH / 2);
+            backdrop_->croppedToOutput = true;
+        }
         State b = s;
         b.clip = whole;
         drawNode(*backdrop_, b);
@@ -128,6 +130,19 @@ bool Renderer::pictureRequest(const Node& n, const Affine& toPixels, PictureRequ
     if (n.kind == Kind::Image) {
         r.file = &n.file;
         r.blend = isComposite(n.blend) ? n.blend : Blend::Normal;
+        if (n.croppedToOutput && !rotated(toPixels) && r.blend == Blend::Normal &&
+            r.exposure == 0 && r.drawW > 0 && r.drawH > 0) {
+            // Its pixels as drawn (from its whole-pixel top left corner) within the output.
+            const int x0 = roundPx(toPixels.e + toPixels.a * box.xmin);
+            const int y0 = roundPx(toPixels.f + toPixels.d * box.ymin);
+            const SDL_Rect drawn{x0, y0, r.drawW, r.drawH},
+                output{0, 0, viewport_.outW, viewport_.outH};
+            SDL_Rect shown;
+            if (!SDL_IntersectRect(&drawn, &output, &shown))
+                return false;
+            if (shown.w != r.drawW || shown.h != r.drawH)
+                r.crop = {shown.x - x0, shown.y - y0, shown.w, shown.h};
+        }
     } else if (n.pictureFill &&
                (n.kind == Kind::Rect || n.kind == Kind::RoundRect || n.kind == Kind::Circle)) {
         r.file = &n.pictureFill->file;
@@ -143,6 +158,7 @@ bool Renderer::pictureRequest(const Node& n, const Affine& toPixels, PictureRequ
 
 bool Renderer::prefetch(Node& root, const Viewport& v, const std::function<bool()>& timeLeft,
                         Node* expected) {
+    viewport_ = v;
     useScale(v.scale);
     const Affine base{v.scale, 0, 0, v.scale, v.offsetX, v.offsetY};
     const std::size_t limit = cache_.budget() - cache_.budget() / 8;
@@ -167,10 +183,23 @@ bool Renderer::prefetchNode(Node& n, const Affine& parent, const std::function<b
                          : parent * n.localTransform();
     PictureRequest r;
     if (pictureRequest(n, t, r) && !r.file->empty() && !cache_.has(r) && timeLeft) {
-        const std::size_t bytes = static_cast<std::size_t>(r.drawW) * r.drawH * 4;
+        const std::size_t bytes = r.crop.w > 0 ? static_cast<std::size_t>(r.crop.w) * r.crop.h * 4
+                                               : static_cast<std::size_t>(r.drawW) * r.drawH * 4;
         if (!(*timeLeft)() || !cache_.makeRoom(bytes, limit) || !cache_.prepare(r)) {
             left = true;
             return false;
+        }
+    }
+    if (n.kind == Kind::Text && !n.text.empty() && n.fontSize > 0) {
+        // A text is made at once (a title is a small picture): in the time left, or marked
+        // as used when it is made already.
+        const int px = std::max(1, roundPx(n.fontSize * std::hypot(t.a, t.b)));
+        if (!cache_.hasText(n.text, px) && timeLeft) {
+            if (!(*timeLeft)()) {
+                left = true;
+                return false;
+            }
+            cache_.text(n.text, px);
         }
     }
     for (const NodePtr& c : n.children())
@@ -322,13 +351,41 @@ void Renderer::drawImage(Node& n, const State& s) {
 // A picture texture onto its box: pixel for pixel when it was made at the drawn size.
 void Renderer::drawPicture(const CachedTexture& t, const PictureRequest& r, const Rect& box,
                            const State& s, SDL_BlendMode mode) {
-    SDL_SetTextureBlendMode(t.tex, mode);
-    SDL_SetTextureColorMod(t.tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t.tex, byte(s.alpha));
-    if (t.w == r.drawW && t.h == r.drawH)
-        copyTexture(t.tex, box, s, t.w, t.h);
-    else
-        copyTexture(t.tex, box, s);
+    const bool cropped = r.crop.w > 0 && t.w == r.crop.w && t.h == r.crop.h;
+    const bool exact = cropped || (t.w == r.drawW && t.h == r.drawH);
+    Rect shown = box;
+    if (cropped) {
+        const double sc = s.toPixels.a; // a cropped picture is never rotated
+        shown = {box.xmin + r.crop.x / sc, box.ymin + r.crop.y / sc,
+                 box.xmin + (r.crop.x + r.crop.w) / sc, box.ymin + (r.crop.y + r.crop.h) / sc};
+    }
+    // Strips (a large picture made ahead) one below the other, each over its share of rows;
+    // at the drawn size each a whole number of rows below the first, so that no seam shows.
+    const Affine& a = s.toPixels;
+    const bool byRows = exact && !rotated(a) && !t.below.empty();
+    const int left = roundPx(a.e + a.a * shown.xmin), top0 = roundPx(a.f + a.d * shown.ymin);
+    int top = 0;
+    for (std::size_t i = 0; i <= t.below.size(); ++i) {
+        SDL_Texture* tex = i == 0 ? t.tex : t.below[i - 1];
+        const int rows = t.below.empty() ? t.h : std::min(t.stripRows, t.h - top);
+        SDL_SetTextureBlendMode(tex, mode);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, byte(s.alpha));
+        if (byRows) {
+            setClip(s.clip);
+            const SDL_Rect d{left, top0 + top, t.w, rows};
+            SDL_RenderCopy(renderer_, tex, nullptr, &d);
+        } else {
+            const double y0 = shown.ymin + (shown.ymax - shown.ymin) * top / t.h;
+            const double y1 = shown.ymin + (shown.ymax - shown.ymin) * (top + rows) / t.h;
+            const Rect part{shown.xmin, y0, shown.xmax, y1};
+            if (exact)
+                copyTexture(tex, part, s, t.w, rows);
+            else
+                copyTexture(tex, part, s);
+        }
+        top += rows;
+    }
 }
 
 void Renderer::drawShape(Node& n, const State& s) {

@@ -42,15 +42,15 @@ void TextureCache::clear() {
     for (auto& [key, m] : making_) {
         if (!m.decodedTaken)
             m.decoded = m.decoding.get();
-        if (m.tex)
-            SDL_DestroyTexture(m.tex);
+        for (SDL_Texture* t : m.strips)
+            SDL_DestroyTexture(t);
     }
     making_.clear();
     decoded_.clear();
     sized_.clear();
     for (auto& [k, e] : entries_)
         if (e.tex) {
-            SDL_DestroyTexture(e.tex);
+            destroy(e);
             ++stats_.texturesFreed;
         }
     entries_.clear();
@@ -114,6 +114,19 @@ OwnedSurface atSize(OwnedSurface s, int w, int h) {
     return OwnedSurface{scaledTo(s.get(), w, h)};
 }
 
+// The part `crop` of the surface (a new surface), the surface itself when `crop` is empty.
+OwnedSurface croppedTo(OwnedSurface s, const SDL_Rect& crop) {
+    if (!s || crop.w <= 0 || crop.h <= 0 || (crop.w == s->w && crop.h == s->h))
+        return s;
+    OwnedSurface out{SDL_CreateRGBSurfaceWithFormat(0, crop.w, crop.h, 32, s->format->format)};
+    if (!out)
+        return nullptr;
+    SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect from = crop;
+    SDL_BlitSurface(s.get(), &from, out.get(), nullptr);
+    return out;
+}
+
 // Whether a decoded surface cannot hold transparency at all (a JPEG does not).
 bool opaqueFormat(SDL_Surface* s) {
     return s->format->Amask == 0 && !s->format->palette && !SDL_HasColorKey(s);
@@ -148,6 +161,14 @@ void TextureCache::upload(CachedTexture& entry, SDL_Surface* surface, bool opaqu
     if (surface)
         adopt(entry, SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h,
               opaque);
+}
+
+void TextureCache::destroy(CachedTexture& entry) {
+    SDL_DestroyTexture(entry.tex);
+    for (SDL_Texture* t : entry.below)
+        SDL_DestroyTexture(t);
+    entry.tex = nullptr;
+    entry.below.clear();
 }
 
 // A texture made (or filled) becomes the entry's.
@@ -205,6 +226,13 @@ void TextureCache::pictureKey(const PictureRequest& r, bool sized) {
         key_ += std::to_string(r.drawW);
         key_ += 'x';
         key_ += std::to_string(r.drawH);
+        if (r.crop.w > 0) {
+            key_ += 'k';
+            for (int v : {r.crop.x, r.crop.y, r.crop.w, r.crop.h}) {
+                key_ += std::to_string(v);
+                key_ += ',';
+            }
+        }
     }
     key_ += '|';
     key_ += *r.file;
@@ -245,7 +273,8 @@ OwnedSurface TextureCache::makePicture(const PictureRequest& r, bool sized) {
     const std::size_t keptLimit = budget_ / kKeptShare;
     // A small plain picture is also kept at its drawn size, so that its highlight (an
     // exposure at the same size: an item selected) is made from it without decoding.
-    const bool plainSized = sized && !isComposite(r.blend) && r.maskKind == Kind::Rect;
+    const bool plainSized =
+        sized && !isComposite(r.blend) && r.maskKind == Kind::Rect && r.crop.w <= 0;
     const std::string sizedKey = plainSized
                                      ? std::to_string(r.variant) + "s" + std::to_string(r.drawW) +
                                            "x" + std::to_string(r.drawH) + *r.file
@@ -268,7 +297,8 @@ OwnedSurface TextureCache::makePicture(const PictureRequest& r, bool sized) {
         // or transparency, so that it costs what decoding and uploading it cost.
         if (!isComposite(r.blend) && r.exposure == 0 && r.maskKind == Kind::Rect &&
             opaqueFormat(raw.get()))
-            return opaqueAtSize(std::move(raw), sized ? r.drawW : 0, sized ? r.drawH : 0);
+            return sized ? croppedTo(opaqueAtSize(std::move(raw), r.drawW, r.drawH), r.crop)
+                         : opaqueAtSize(std::move(raw), 0, 0);
         s = argbOf(std::move(raw));
         if (!s)
             return nullptr;
@@ -289,7 +319,7 @@ OwnedSurface TextureCache::makePicture(const PictureRequest& r, bool sized) {
     applyExposure(s.get(), r.exposure);
     const int nativeW = s->w;
     if (sized)
-        s = atSize(std::move(s), r.drawW, r.drawH);
+        s = croppedTo(atSize(std::move(s), r.drawW, r.drawH), r.crop);
     if (s && plainSized && r.exposure == 0)
         sized_.keep(sizedKey, s.get(), keptLimit / 8);
     if (s && r.maskKind != Kind::Rect) {
@@ -303,7 +333,8 @@ OwnedSurface TextureCache::makePicture(const PictureRequest& r, bool sized) {
 namespace {
 // A plain picture (no effect, no mask) at w x h pixels as the cache makes it, in the form it
 // goes up in, on any thread.
-TextureCache::Decoded decodePlain(const std::string& file, int variant, int w, int h) {
+TextureCache::Decoded decodePlain(const std::string& file, int variant, int w, int h,
+                                  const SDL_Rect& crop) {
     bool pending = false;
     OwnedSurface raw = loadVariant(file, variant, pending);
     if (!raw) {
@@ -323,6 +354,8 @@ TextureCache::Decoded decodePlain(const std::string& file, int variant, int w, i
         if (w > 0 && h > 0)
             s = atSize(std::move(s), w, h);
     }
+    if (w > 0 && h > 0)
+        s = croppedTo(std::move(s), crop);
     if (!s)
         return {};
     TextureCache::Decoded d;
@@ -351,35 +384,44 @@ CachedTexture* TextureCache::advance(Making& m, bool finish) {
         }
     }
     SDL_Surface* s = m.decoded.surface.get();
-    if (s && !m.tex) {
+    const int rows = s ? std::max(1, static_cast<int>(kStripBytes / std::size_t(s->pitch))) : 0;
+    bool failed = false;
+    if (s) {
         // SDL's software renderer run-length encodes a static opaque texture again after each
-        // update (the whole of it, each slice): a streaming one it keeps as it is. Elsewhere a
-        // streaming texture keeps a second copy of its pixels: static there.
+        // update: a streaming one it keeps as it is. Elsewhere a streaming texture keeps a
+        // second copy of its pixels: static there.
         const int access =
             softwareRenderer_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-        m.tex = SDL_CreateTexture(renderer_, s->format->format, access, s->w, s->h);
-        if (m.tex && !finish)
-            return nullptr; // making the texture is a step of its own
-    }
-    if (s && m.tex) {
-        const int rows = std::max(1, static_cast<int>(kSliceBytes / std::size_t(s->pitch)));
         do {
-            const SDL_Rect slice{0, m.rowsUp, s->w, std::min(rows, s->h - m.rowsUp)};
-            SDL_UpdateTexture(m.tex, &slice, static_cast<Uint8*>(s->pixels) + m.rowsUp * s->pitch,
+            const int h = std::min(rows, s->h - m.rowsUp);
+            SDL_Texture* strip = SDL_CreateTexture(renderer_, s->format->format, access, s->w, h);
+            if (!strip) {
+                failed = true;
+                break;
+            }
+            SDL_SetTextureScaleMode(strip, SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(strip, SDL_BLENDMODE_BLEND);
+            const SDL_Rect all{0, 0, s->w, h};
+            SDL_UpdateTexture(strip, &all, static_cast<Uint8*>(s->pixels) + m.rowsUp * s->pitch,
                               s->pitch);
-            m.rowsUp += slice.h;
+            m.strips.push_back(strip);
+            m.rowsUp += h;
         } while (finish && m.rowsUp < s->h);
-        if (m.rowsUp < s->h)
-            return nullptr;
+        if (!failed && m.rowsUp < s->h)
+            return nullptr; // the next strip is a step of its own
     }
     bool fresh = false;
     CachedTexture& e = lookup(fresh);
-    if (fresh && m.tex)
-        adopt(e, m.tex, s->w, s->h, m.decoded.opaque);
-    else if (fresh && s)
-        upload(e, s, m.decoded.opaque); // no texture to fill: made whole
-    else if (m.tex)
-        SDL_DestroyTexture(m.tex);
+    if (fresh && s && !failed) {
+        adopt(e, m.strips.front(), s->w, s->h, m.decoded.opaque);
+        e.below.assign(m.strips.begin() + 1, m.strips.end());
+        e.stripRows = rows;
+        m.strips.clear();
+    } else if (fresh && s) {
+        upload(e, s, m.decoded.opaque); // a strip could not be made: made whole
+    }
+    for (SDL_Texture* t : m.strips)
+        SDL_DestroyTexture(t);
     making_.erase(key_); // and the decoded surface with it
     return &e;
 }
@@ -397,10 +439,9 @@ bool TextureCache::prepare(const PictureRequest& r) {
     }
     auto it = making_.find(key_);
     if (it == making_.end()) {
-        std::function<Decoded()> job = [file = *r.file, variant = r.variant,
-                                        w = sized ? r.drawW : 0, h = sized ? r.drawH : 0] {
-            return decodePlain(file, variant, w, h);
-        };
+        std::function<Decoded()> job =
+            [file = *r.file, variant = r.variant, w = sized ? r.drawW : 0, h = sized ? r.drawH : 0,
+             crop = r.crop] { return decodePlain(file, variant, w, h, crop); };
         making_[key_].decoding = worker_.run(std::move(job), onDecoded_);
         return false;
     }
@@ -493,12 +534,25 @@ TTF_Font* TextureCache::font(int pixelSize) {
     return f;
 }
 
-const CachedTexture& TextureCache::text(const std::string& text, int pixelSize) {
+void TextureCache::textKey(const std::string& text, int pixelSize) {
     key_.clear();
     key_ += "T";
     key_ += std::to_string(pixelSize);
     key_ += '|';
     key_ += text;
+}
+
+bool TextureCache::hasText(const std::string& text, int pixelSize) {
+    textKey(text, pixelSize);
+    auto it = entries_.find(key_);
+    if (it == entries_.end())
+        return false;
+    it->second.lastUsed = frame_;
+    return true;
+}
+
+const CachedTexture& TextureCache::text(const std::string& text, int pixelSize) {
+    textKey(text, pixelSize);
     bool fresh = false;
     CachedTexture& e = lookup(fresh);
     if (fresh && !text.empty() && pixelSize > 0) {
@@ -543,7 +597,7 @@ void TextureCache::releaseDownTo(std::size_t target) {
     }
     for (auto& k : drop) {
         auto it = entries_.find(k);
-        SDL_DestroyTexture(it->second.tex);
+        destroy(it->second);
         stats_.bytes -= it->second.bytes;
         --stats_.liveTextures;
         ++stats_.texturesFreed;

@@ -19,12 +19,18 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace eng {
 
 struct CachedTexture {
     SDL_Texture* tex = nullptr; // null for a missing picture
-    int w = 0, h = 0;           // pixels
+    // A large picture made ahead comes in strips of `stripRows` whole rows, each a texture
+    // of its own (no single step of idle time makes a large texture): `tex` the top one,
+    // `below` the others in order, the last with the rows left.
+    std::vector<SDL_Texture*> below;
+    int stripRows = 0;
+    int w = 0, h = 0; // pixels
     bool opaque = false;
     std::size_t bytes = 0;
     std::uint64_t lastUsed = 0;
@@ -43,6 +49,9 @@ struct PictureRequest {
     int drawW = 0, drawH = 0;
     Kind maskKind = Kind::Rect;
     double maskRadius = 0;
+    // w > 0: only this part of a plain picture at its drawn size is made (pixels from its top
+    // left corner).
+    SDL_Rect crop{0, 0, 0, 0};
 };
 
 struct CacheStats {
@@ -92,6 +101,8 @@ class TextureCache {
     const CachedTexture& mask(int w, int h, const ShapeSpec& shape);
     // A text in white at a pixel size, to be tinted; null texture for an empty text.
     const CachedTexture& text(const std::string& text, int pixelSize);
+    // Whether that text is made already; if so, it counts as used in the current frame.
+    bool hasText(const std::string& text, int pixelSize);
 
     // Frames: textures drawn in the current frame are never released by endFrame.
     void beginFrame() {
@@ -116,9 +127,11 @@ class TextureCache {
     void store(CachedTexture& entry, OwnedSurface surface);
     void upload(CachedTexture& entry, SDL_Surface* surface, bool opaque);
     void adopt(CachedTexture& entry, SDL_Texture* tex, int w, int h, bool opaque);
+    static void destroy(CachedTexture& entry);
     void releaseDownTo(std::size_t target);
     OwnedSurface loadPicture(const std::string& file, int variant);
     void pictureKey(const PictureRequest& r, bool sized);
+    void textKey(const std::string& text, int pixelSize);
     OwnedSurface makePicture(const PictureRequest& r, bool sized);
 
     struct Resizing {
@@ -154,15 +167,15 @@ class TextureCache {
     CacheStats stats_;
     // Pictures being decoded on workers, by key.
     BackgroundWorker worker_;
-    // A picture under way, by key: its decoding, then its texture filled row by row.
+    // A picture under way, by key: its decoding, then its strips made and filled one a step.
     struct Making {
         std::future<Decoded> decoding;
         Decoded decoded;
         bool decodedTaken = false;
-        SDL_Texture* tex = nullptr;
+        std::vector<SDL_Texture*> strips;
         int rowsUp = 0;
     };
-    static constexpr std::size_t kSliceBytes = 256 << 10; // uploaded in one step
+    static constexpr std::size_t kStripBytes = 512 << 10; // made and uploaded in one step
     std::unordered_map<std::string, Making> making_;
     std::function<void()> onDecoded_;
     // One step of the picture under the current key (all of them with `finish`); its entry

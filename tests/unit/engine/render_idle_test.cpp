@@ -64,6 +64,23 @@ class IdleRenderTest : public ::testing::Test {
         SDL_FreeSurface(s);
     }
 
+    // A picture whose every row and column differs, so that a pixel out of place shows.
+    void writeGradient(const std::string& path, int w, int h) {
+        std::filesystem::create_directories(
+            std::filesystem::path(root_ + "/" + path).parent_path());
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                static_cast<Uint32*>(s->pixels)[y * w + x] =
+                    0xff000000u | Uint32(y % 256) << 16 | Uint32(x % 256) << 8 | Uint32(y / 256);
+        IMG_SavePNG(s, (root_ + "/" + path).c_str());
+        SDL_FreeSurface(s);
+    }
+    std::vector<Uint32> frame() const {
+        const Uint32* p = static_cast<const Uint32*>(surface_->pixels);
+        return {p, p + surface_->w * surface_->h};
+    }
+
     std::string root_, oldRoot_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
@@ -254,6 +271,65 @@ TEST_F(IdleRenderTest, APictureDecodedLatelyGivesItsOtherSizesAndHighlight) {
     draw(*root);
     EXPECT_TRUE(near(at(160, 200), {0, 64, 128, 255}));
     EXPECT_TRUE(near(at(80, 390), {0, 128, 255, 255})) << "exposure 1 doubles the colour";
+}
+
+// A large picture made ahead goes up in strips, one a step; drawn, they are the picture made
+// at once, pixel for pixel, also where a whole-pixel edge comes from rounding.
+TEST_F(IdleRenderTest, ALargePictureMadeAheadInStripsDrawsAsOneMadeAtOnce) {
+    writeGradient("assets/fx/view.png", 300, 700);
+    auto scene = [] {
+        auto root = eng::newGroup();
+        root->insert(eng::newImage("assets/fx/view.png", 300.4, 700.2, 160.3, 240.6));
+        return root;
+    };
+    renderer();
+    auto atOnce = scene();
+    draw(*atOnce);
+    const std::vector<Uint32> whole = frame();
+
+    renderer();
+    auto ahead = scene();
+    ahead->children()[0]->visible = false;
+    draw(*ahead);
+    EXPECT_FALSE(prefetch(*ahead));
+    const auto madeAhead = made();
+    ahead->children()[0]->visible = true;
+    SDL_FillRect(surface_, nullptr, 0);
+    draw(*ahead);
+    EXPECT_EQ(made(), madeAhead) << "drawn from the strips made ahead";
+    EXPECT_TRUE(frame() == whole);
+}
+
+// A backdrop is larger than the output: only what the output shows of it is made, and the
+// frame is the same as with the whole picture.
+TEST_F(IdleRenderTest, ABackdropIsMadeOnlyWhereTheOutputShowsIt) {
+    writeGradient("assets/fx/backdrop.png", 480, 720);
+    renderer();
+    auto whole = eng::newGroup();
+    whole->insert(eng::newImage("assets/fx/backdrop.png", 480, 720, 160, 240));
+    draw(*whole);
+    const std::vector<Uint32> expected = frame();
+    EXPECT_EQ(renderer_->cache().stats().bytes, std::size_t(480 * 720 * 4));
+
+    renderer();
+    auto stage = eng::newGroup();
+    SDL_FillRect(surface_, nullptr, 0);
+    renderer_->draw(*stage, eng::centredViewport(1, 320, 480), "assets/fx/backdrop.png");
+    SDL_RenderFlush(sdl_);
+    EXPECT_EQ(renderer_->cache().stats().bytes, std::size_t(320 * 480 * 4));
+    EXPECT_TRUE(frame() == expected);
+}
+
+TEST_F(IdleRenderTest, TheTextsOfTheSceneExpectedNextAreMadeAhead) {
+    renderer();
+    auto root = eng::newGroup();
+    auto next = eng::newGroup();
+    next->insert(eng::newText("Level52", 160, 20, 20));
+    draw(*root);
+    EXPECT_FALSE(prefetch(*root, true, next.get()));
+    const auto madeAhead = made();
+    draw(*next);
+    EXPECT_EQ(made(), madeAhead) << "the title came from idle time";
 }
 
 } // namespace
