@@ -28,6 +28,7 @@ RoomPlans makePlans(const std::vector<int>& rooms, const std::string& scriptsDir
         e.before = fromLevels;
         e.enter = runner::parseScript("goto " + sceneOf(room) + "\n").front();
         e.how = "goto from levels";
+        e.reached = room;
         p.entries[room] = e;
     }
 

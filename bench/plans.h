@@ -17,6 +17,9 @@ struct EntryPlan {
     std::vector<runner::Command> before;
     runner::Command enter;
     std::string how; // "advance from 51", "goto from levels"
+    // From the level select: the progress of a player who reached the room, so that it is
+    // the highest unlocked (the room the level select expects); 0: the settings as made.
+    int reached = 0;
 };
 
 struct ScreenPlan {

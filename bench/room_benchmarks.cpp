@@ -3,6 +3,7 @@
 #include "bench/floors.h"
 #include "bench/session.h"
 #include "bench/summary.h"
+#include "game/gamesettings.h"
 #include "runner/state.h"
 
 #include <algorithm>
@@ -28,6 +29,11 @@ const std::string& pictureFile(const eng::Node& n) {
     return n.pictureFill ? n.pictureFill->file : none;
 }
 
+void reach(const EntryPlan& plan) {
+    if (plan.reached > 0)
+        game::gamesettings()["lastLevelOpened"] = plan.reached;
+}
+
 } // namespace
 
 // ---- room entry ----
@@ -41,6 +47,7 @@ void roomEntry(benchmark::State& st, const Config& cfg, const EntryPlan& plan, i
     std::vector<Placement> placed;
     {
         GameSession s(data);
+        reach(plan);
         for (auto& c : plan.before)
             play(s, c, {});
         s.runner().step(plan.enter);
@@ -51,6 +58,7 @@ void roomEntry(benchmark::State& st, const Config& cfg, const EntryPlan& plan, i
     double lastFigure = 0;
     for (auto _ : st) {
         GameSession s(data);
+        reach(plan);
         for (auto& c : plan.before)
             play(s, c, {});
         // The screen before the entry is drawn and the player's pause spent as in play, so

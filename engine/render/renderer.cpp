@@ -165,11 +165,32 @@ bool Renderer::prefetch(Node& root, const Viewport& v, const std::function<bool(
     bool left = false;
     // What `root` and the expected first frame hold stays.
     prefetchNode(root, base, nullptr, limit, false, left);
-    if (expected)
+    std::size_t reserved = 0;
+    if (expected) {
         prefetchNode(*expected, base, nullptr, limit, true, left);
-    if (prefetchNode(root, base, &timeLeft, limit, false, left) && !left && expected)
+        reserved = std::min(limit, bytesToMake(*expected, base));
+    }
+    // The stage's pictures not shown yet leave room for the expected first frame.
+    if (prefetchNode(root, base, &timeLeft, limit - reserved, false, left) && !left && expected)
         prefetchNode(*expected, base, &timeLeft, limit, true, left);
     return left;
+}
+
+// The bytes of the pictures shown in `n` that are not made yet.
+std::size_t Renderer::bytesToMake(Node& n, const Affine& parent) {
+    if (!n.visible || n.alpha <= 0)
+        return 0;
+    const Affine t = n.kind == Kind::Scroll
+                         ? parent * Affine::translate(n.x - n.scrollX, n.y - n.scrollY)
+                         : parent * n.localTransform();
+    std::size_t bytes = 0;
+    PictureRequest r;
+    if (pictureRequest(n, t, r) && !r.file->empty() && !cache_.has(r))
+        bytes += r.crop.w > 0 ? static_cast<std::size_t>(r.crop.w) * r.crop.h * 4
+                              : static_cast<std::size_t>(r.drawW) * r.drawH * 4;
+    for (const NodePtr& c : n.children())
+        bytes += bytesToMake(*c, t);
+    return bytes;
 }
 
 // Depth first in drawing order; false once the time or the room is used up, or a picture is

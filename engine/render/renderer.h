@@ -68,6 +68,7 @@ class Renderer {
     // `shownOnly`: only what is visible (a scene's first frame).
     bool prefetchNode(Node& n, const Affine& parent, const std::function<bool()>* timeLeft,
                       std::size_t limit, bool shownOnly, bool& left);
+    std::size_t bytesToMake(Node& n, const Affine& parent);
     void useScale(double scale);
 
     void drawNode(Node& n, const State& parent);
