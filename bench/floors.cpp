@@ -2,6 +2,7 @@
 
 #include "engine/assets.h"
 #include "engine/display/text_metrics.h"
+#include "engine/engine.h"
 #include "engine/render/pixel_effects.h"
 
 #include <SDL_image.h>
@@ -201,10 +202,23 @@ double coldPictureFloorMs(SDL_Renderer* r, const std::vector<Placement>& picture
 }
 
 DirectFrame::DirectFrame(SDL_Renderer* r, const std::vector<runner::VisibleObject>& objects,
-                         double scale, int variant)
+                         double scale, int variant, const std::string& backdrop)
     : r_(r) {
     if (!TTF_WasInit())
         TTF_Init();
+    if (!backdrop.empty()) {
+        // At its drawn size around the content's centre; the copy is clipped to the output.
+        const int bw = static_cast<int>(std::lround(eng::Engine::kBackdropW * scale));
+        const int bh = static_cast<int>(std::lround(eng::Engine::kBackdropH * scale));
+        const SDL_Point centre{static_cast<int>(std::lround(eng::kContentW / 2 * scale)),
+                               static_cast<int>(std::lround(eng::kContentH / 2 * scale))};
+        if (SDL_Texture* t = keep(sizedPicture(variantPath(backdrop, variant), bw, bh))) {
+            SDL_BlendMode own = SDL_BLENDMODE_NONE;
+            SDL_GetTextureBlendMode(t, &own);
+            addTexture(t, centre, bw, bh, 0, {255, 255, 255, 255},
+                       own == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
+    }
     std::map<std::string, SDL_Texture*> pictures;
     std::map<int, TTF_Font*> fonts;
     for (auto& v : objects) {

@@ -47,8 +47,9 @@ std::string variantPath(const std::string& file, int variant);
 // outline) and a present.
 class DirectFrame {
   public:
+    // `backdrop`: the picture behind the stage, drawn first where the output shows it.
     DirectFrame(SDL_Renderer* r, const std::vector<runner::VisibleObject>& objects, double scale,
-                int variant);
+                int variant, const std::string& backdrop = {});
     ~DirectFrame();
     DirectFrame(const DirectFrame&) = delete;
     DirectFrame& operator=(const DirectFrame&) = delete;

@@ -237,7 +237,7 @@ void frameCost(benchmark::State& st, const Config& cfg, const ScreenPlan& plan, 
     frame.draw(s.engine());
     frame.draw(s.engine());
     const auto objects = runner::visibleObjects(s.engine());
-    DirectFrame direct(frame.sdl(), objects, scale, frame.variant());
+    DirectFrame direct(frame.sdl(), objects, scale, frame.variant(), s.engine().backdrop());
     direct.draw();
     std::vector<double> figures, floors;
     for (auto _ : st) {

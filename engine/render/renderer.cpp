@@ -170,8 +170,10 @@ bool Renderer::prefetch(Node& root, const Viewport& v, const std::function<bool(
         prefetchNode(*expected, base, nullptr, limit, true, left);
         reserved = std::min(limit, bytesToMake(*expected, base));
     }
-    // The stage's pictures not shown yet leave room for the expected first frame.
-    if (prefetchNode(root, base, &timeLeft, limit - reserved, false, left) && !left && expected)
+    // The stage's pictures not shown yet leave room for the expected first frame, which comes
+    // next unless the time is up or a picture is still being decoded.
+    if (prefetchNode(root, base, &timeLeft, limit - reserved, false, left) != Made::Stopped &&
+        expected)
         prefetchNode(*expected, base, &timeLeft, limit, true, left);
     return left;
 }
@@ -193,12 +195,13 @@ std::size_t Renderer::bytesToMake(Node& n, const Affine& parent) {
     return bytes;
 }
 
-// Depth first in drawing order; false once the time or the room is used up, or a picture is
-// still being decoded.
-bool Renderer::prefetchNode(Node& n, const Affine& parent, const std::function<bool()>* timeLeft,
-                            std::size_t limit, bool shownOnly, bool& left) {
+// Depth first in drawing order, until the time is up or a picture is still being decoded
+// (Stopped) or the room is used up (NoRoom).
+Renderer::Made Renderer::prefetchNode(Node& n, const Affine& parent,
+                                      const std::function<bool()>* timeLeft, std::size_t limit,
+                                      bool shownOnly, bool& left) {
     if (shownOnly && (!n.visible || n.alpha <= 0))
-        return true;
+        return Made::All;
     const Affine t = n.kind == Kind::Scroll
                          ? parent * Affine::translate(n.x - n.scrollX, n.y - n.scrollY)
                          : parent * n.localTransform();
@@ -206,9 +209,13 @@ bool Renderer::prefetchNode(Node& n, const Affine& parent, const std::function<b
     if (pictureRequest(n, t, r) && !r.file->empty() && !cache_.has(r) && timeLeft) {
         const std::size_t bytes = r.crop.w > 0 ? static_cast<std::size_t>(r.crop.w) * r.crop.h * 4
                                                : static_cast<std::size_t>(r.drawW) * r.drawH * 4;
-        if (!(*timeLeft)() || !cache_.makeRoom(bytes, limit) || !cache_.prepare(r)) {
+        const Made m = !(*timeLeft)()                   ? Made::Stopped
+                       : !cache_.makeRoom(bytes, limit) ? Made::NoRoom
+                       : !cache_.prepare(r)             ? Made::Stopped
+                                                        : Made::All;
+        if (m != Made::All) {
             left = true;
-            return false;
+            return m;
         }
     }
     if (n.kind == Kind::Text && !n.text.empty() && n.fontSize > 0) {
@@ -218,15 +225,15 @@ bool Renderer::prefetchNode(Node& n, const Affine& parent, const std::function<b
         if (!cache_.hasText(n.text, px) && timeLeft) {
             if (!(*timeLeft)()) {
                 left = true;
-                return false;
+                return Made::Stopped;
             }
             cache_.text(n.text, px);
         }
     }
     for (const NodePtr& c : n.children())
-        if (!prefetchNode(*c, t, timeLeft, limit, shownOnly, left))
-            return false;
-    return true;
+        if (const Made m = prefetchNode(*c, t, timeLeft, limit, shownOnly, left); m != Made::All)
+            return m;
+    return Made::All;
 }
 
 void Renderer::setClip(const SDL_Rect& r) {

@@ -66,7 +66,8 @@ class Renderer {
     // Marks the pictures of `n` that are made as used now; with `timeLeft`, makes those
     // that are not.
     // `shownOnly`: only what is visible (a scene's first frame).
-    bool prefetchNode(Node& n, const Affine& parent, const std::function<bool()>* timeLeft,
+    enum class Made { All, NoRoom, Stopped };
+    Made prefetchNode(Node& n, const Affine& parent, const std::function<bool()>* timeLeft,
                       std::size_t limit, bool shownOnly, bool& left);
     std::size_t bytesToMake(Node& n, const Affine& parent);
     void useScale(double scale);

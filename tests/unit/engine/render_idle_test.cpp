@@ -273,6 +273,19 @@ TEST_F(IdleRenderTest, APictureDecodedLatelyGivesItsOtherSizesAndHighlight) {
     EXPECT_TRUE(near(at(80, 390), {0, 128, 255, 255})) << "exposure 1 doubles the colour";
 }
 
+// A stage holding more hidden pictures than the budget takes still leaves the next scene's
+// first frame its room: that frame comes before the stage's last hidden pictures.
+TEST_F(IdleRenderTest, TheNextScenesFirstFrameHasRoomWhenTheStagesPicturesDoNotFit) {
+    auto stage = bigPictures(root_, "s", 6);
+    auto next = bigPictures(root_, "n", 2);
+    renderer(4 * kBig); // ahead of time, three and a half
+    draw(*stage);
+    EXPECT_TRUE(prefetch(*stage, true, next.get())) << "the budget leaves some to make";
+    const auto madeAhead = made();
+    draw(*next);
+    EXPECT_EQ(made(), madeAhead) << "the next scene's first frame was made ahead";
+}
+
 // A large picture made ahead goes up in strips, one a step; drawn, they are the picture made
 // at once, pixel for pixel, also where a whole-pixel edge comes from rounding.
 TEST_F(IdleRenderTest, ALargePictureMadeAheadInStripsDrawsAsOneMadeAtOnce) {
