@@ -72,23 +72,33 @@ bool Renderer::draw(Node& root, const Viewport& v, const std::string& backdrop, 
     cache_.beginFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipSet_ = false;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     State s;
     s.toPixels = {v.scale, 0, 0, v.scale, v.offsetX, v.offsetY};
     s.clip = {v.contentLeft(), v.contentTop(), v.contentWidth(), v.contentHeight()};
     SDL_Rect whole{0, 0, v.outW, v.outH};
-    if (!backdrop.empty()) {
-        if (!backdrop_ || backdrop_->file != backdrop) {
-            backdrop_ = newImage(backdrop, Engine::kBackdropW, Engine::kBackdropH, kContentW / 2,
-                                 kContentH / 2);
-            backdrop_->croppedToOutput = true;
-        }
-        State b = s;
-        b.clip = whole;
-        drawNode(*backdrop_, b);
+    if (!backdrop.empty() && (!backdrop_ || backdrop_->file != backdrop)) {
+        backdrop_ = newImage(backdrop, Engine::kBackdropW, Engine::kBackdropH, kContentW / 2,
+                             kContentH / 2);
+        backdrop_->croppedToOutput = true;
     }
+    // What lies under the largest opaque picture of the stage (a room's view) is drawn over
+    // whole: the black and the backdrop go only around it.
+    SDL_Rect covered{0, 0, 0, 0};
+    if (SDL_Rect content; SDL_IntersectRect(&s.clip, &whole, &content))
+        findCover(root, s.toPixels, content, covered);
+    const std::vector<SDL_Rect> around = bandsAround(whole, covered);
+    const bool backdropCoversAll = !backdrop.empty() && coversOutput(*backdrop_, s.toPixels);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (!backdropCoversAll)
+        for (const SDL_Rect& band : around)
+            SDL_RenderFillRect(renderer_, &band);
+    if (!backdrop.empty())
+        for (const SDL_Rect& band : around) {
+            State b = s;
+            b.clip = band;
+            drawNode(*backdrop_, b);
+        }
     if (SDL_IntersectRect(&s.clip, &whole, &s.clip)) {
         drawNode(root, s);
         if (over)
@@ -98,6 +108,64 @@ bool Renderer::draw(Node& root, const Viewport& v, const std::string& backdrop, 
     clipSet_ = false;
     cache_.endFrame();
     return !cache_.drewStandIn();
+}
+
+// The output less `hole`: up to four bands (above, below, left, right), or the whole.
+std::vector<SDL_Rect> Renderer::bandsAround(const SDL_Rect& whole, const SDL_Rect& hole) {
+    SDL_Rect h;
+    if (hole.w <= 0 || hole.h <= 0 || !SDL_IntersectRect(&whole, &hole, &h))
+        return {whole};
+    std::vector<SDL_Rect> bands;
+    const SDL_Rect candidates[4] = {{whole.x, whole.y, whole.w, h.y - whole.y},
+                                    {whole.x, h.y + h.h, whole.w, whole.y + whole.h - (h.y + h.h)},
+                                    {whole.x, h.y, h.x - whole.x, h.h},
+                                    {h.x + h.w, h.y, whole.x + whole.w - (h.x + h.w), h.h}};
+    for (const SDL_Rect& b : candidates)
+        if (b.w > 0 && b.h > 0)
+            bands.push_back(b);
+    return bands;
+}
+
+// The picture of `n` as it would be drawn, when it is made, opaque, drawn at its own size
+// without rotation, blending or transparency: its pixel rectangle.
+bool Renderer::opaqueRect(const Node& n, const Affine& toPixels, SDL_Rect& rect) {
+    PictureRequest r;
+    if (n.kind != Kind::Image || n.blend == Blend::Add || n.stroke || rotated(toPixels) ||
+        !pictureRequest(n, toPixels, r) || r.file->empty())
+        return false;
+    const CachedTexture* t = cache_.find(r);
+    if (!t || !t->tex || !t->opaque)
+        return false;
+    const Rect box = n.localBox();
+    const int x0 = roundPx(toPixels.e + toPixels.a * box.xmin);
+    const int y0 = roundPx(toPixels.f + toPixels.d * box.ymin);
+    if (r.crop.w > 0 && t->w == r.crop.w && t->h == r.crop.h)
+        rect = {x0 + r.crop.x, y0 + r.crop.y, t->w, t->h};
+    else if (t->w == r.drawW && t->h == r.drawH)
+        rect = {x0, y0, t->w, t->h};
+    else
+        return false;
+    return true;
+}
+
+// The largest opaque picture drawn whole within `clip` (not inside a scrolling view).
+void Renderer::findCover(Node& n, const Affine& parent, const SDL_Rect& clip, SDL_Rect& best) {
+    if (!n.visible || n.alpha < 1 || n.kind == Kind::Scroll)
+        return;
+    const Affine t = parent * n.localTransform();
+    SDL_Rect r, in;
+    if (opaqueRect(n, t, r) && SDL_IntersectRect(&r, &clip, &in) &&
+        std::int64_t(in.w) * in.h > std::int64_t(best.w) * best.h)
+        best = in;
+    for (const NodePtr& c : n.children())
+        findCover(*c, t, clip, best);
+}
+
+// Whether the backdrop, made and opaque, fills the whole output.
+bool Renderer::coversOutput(const Node& backdrop, const Affine& toPixels) {
+    SDL_Rect r;
+    return opaqueRect(backdrop, toPixels * backdrop.localTransform(), r) && r.x <= 0 && r.y <= 0 &&
+           r.x + r.w >= viewport_.outW && r.y + r.h >= viewport_.outH;
 }
 
 // Whether nothing of a leaf can reach the clip: its box (a line's span), grown by its

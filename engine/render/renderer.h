@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace eng {
 
@@ -71,6 +72,10 @@ class Renderer {
                       std::size_t limit, bool shownOnly, bool& left);
     std::size_t bytesToMake(Node& n, const Affine& parent);
     void useScale(double scale);
+    static std::vector<SDL_Rect> bandsAround(const SDL_Rect& whole, const SDL_Rect& hole);
+    bool opaqueRect(const Node& n, const Affine& toPixels, SDL_Rect& rect);
+    void findCover(Node& n, const Affine& parent, const SDL_Rect& clip, SDL_Rect& best);
+    bool coversOutput(const Node& backdrop, const Affine& toPixels);
 
     void drawNode(Node& n, const State& parent);
     void drawChildren(Node& n, const State& s);

@@ -449,12 +449,16 @@ bool TextureCache::prepare(const PictureRequest& r) {
 }
 
 bool TextureCache::has(const PictureRequest& r) {
+    return find(r) != nullptr;
+}
+
+const CachedTexture* TextureCache::find(const PictureRequest& r) {
     pictureKey(r, r.drawW > 0 && r.drawH > 0);
     auto it = entries_.find(key_);
     if (it == entries_.end())
-        return false;
+        return nullptr;
     it->second.lastUsed = frame_;
-    return true;
+    return &it->second;
 }
 
 const CachedTexture& TextureCache::picture(const PictureRequest& r) {

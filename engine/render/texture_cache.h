@@ -75,6 +75,8 @@ class TextureCache {
     // Whether the picture at its drawn size is made (or known to be missing) already; if so,
     // it counts as used in the current frame.
     bool has(const PictureRequest& r);
+    // The picture at its drawn size if it is made (it then counts as used), else null.
+    const CachedTexture* find(const PictureRequest& r);
     // Makes the picture ahead of its use without holding up the thread that asks: a plain
     // picture is decoded (and scaled) on a worker, then uploaded here a slice at a time,
     // one slice a call. True once it is made; false while it is under way (ask again;

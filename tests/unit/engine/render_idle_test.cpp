@@ -314,23 +314,40 @@ TEST_F(IdleRenderTest, ALargePictureMadeAheadInStripsDrawsAsOneMadeAtOnce) {
 }
 
 // A backdrop is larger than the output: only what the output shows of it is made, and the
-// frame is the same as with the whole picture.
+// frame is the same as with the whole picture. Under an opaque view only the view is drawn,
+// and the frame is still the same.
 TEST_F(IdleRenderTest, ABackdropIsMadeOnlyWhereTheOutputShowsIt) {
     writeGradient("assets/fx/backdrop.png", 480, 720);
+    writeJpeg("assets/fx/view.jpg", {40, 90, 200, 255}, 96, 100);
+    auto view = [] { return eng::newImage("assets/fx/view.jpg", 300, 302.4, 160.4, 230.6); };
     renderer();
     auto whole = eng::newGroup();
     whole->insert(eng::newImage("assets/fx/backdrop.png", 480, 720, 160, 240));
     draw(*whole);
-    const std::vector<Uint32> expected = frame();
+    const std::vector<Uint32> backdropOnly = frame();
     EXPECT_EQ(renderer_->cache().stats().bytes, std::size_t(480 * 720 * 4));
+    whole->insert(view());
+    draw(*whole);
+    const std::vector<Uint32> withView = frame();
 
     renderer();
     auto stage = eng::newGroup();
-    SDL_FillRect(surface_, nullptr, 0);
-    renderer_->draw(*stage, eng::centredViewport(1, 320, 480), "assets/fx/backdrop.png");
-    SDL_RenderFlush(sdl_);
+    auto frameWith = [&](const std::string& backdrop) {
+        SDL_FillRect(surface_, nullptr, 0xff00ff00u);
+        renderer_->draw(*stage, eng::centredViewport(1, 320, 480), backdrop);
+        SDL_RenderFlush(sdl_);
+        return frame();
+    };
+    EXPECT_TRUE(frameWith("assets/fx/backdrop.png") == backdropOnly);
     EXPECT_EQ(renderer_->cache().stats().bytes, std::size_t(320 * 480 * 4));
-    EXPECT_TRUE(frame() == expected);
+    stage->insert(view());
+    EXPECT_TRUE(frameWith("assets/fx/backdrop.png") == withView) << "the view just made";
+    EXPECT_TRUE(frameWith("assets/fx/backdrop.png") == withView) << "the backdrop around it";
+    // Without a backdrop, black around the view.
+    const std::vector<Uint32> black = frameWith("");
+    EXPECT_EQ(black[0], 0xff000000u);
+    EXPECT_EQ(black[479 * 320 + 319], 0xff000000u);
+    EXPECT_EQ(black[230 * 320 + 160], withView[230 * 320 + 160]);
 }
 
 TEST_F(IdleRenderTest, TheTextsOfTheSceneExpectedNextAreMadeAhead) {
