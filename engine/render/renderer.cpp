@@ -57,7 +57,8 @@ Renderer::Renderer(SDL_Renderer* renderer, std::size_t cacheBudgetBytes)
       budgetByScale_(cacheBudgetBytes == 0) {}
 
 std::size_t Renderer::screensBudget(double scale) {
-    return static_cast<std::size_t>(kScreensCached * kContentW * kContentH * 4 * scale * scale);
+    return std::max(kLeastBudget, static_cast<std::size_t>(kScreensCached * kContentW * kContentH *
+                                                           4 * scale * scale));
 }
 
 void Renderer::useScale(double scale) {
@@ -298,6 +299,16 @@ Renderer::Made Renderer::prefetchNode(Node& n, const Affine& parent,
             cache_.text(n.text, px);
         }
     }
+    // A round shape's masks, made at once like a text.
+    const double sc = std::hypot(t.a, t.b);
+    for (const auto& m : {fillMask(n, sc), strokeMask(n, sc)})
+        if (m && !cache_.hasMask(m->w, m->h, m->shape) && timeLeft) {
+            if (!(*timeLeft)()) {
+                left = true;
+                return Made::Stopped;
+            }
+            cache_.mask(m->w, m->h, m->shape);
+        }
     for (const NodePtr& c : n.children())
         if (const Made m = prefetchNode(*c, t, timeLeft, limit, shownOnly, left); m != Made::All)
             return m;
@@ -484,13 +495,39 @@ void Renderer::drawPicture(const CachedTexture& t, const PictureRequest& r, cons
     }
 }
 
+// The mask of a round shape filled with a colour, `sc` output pixels a point.
+std::optional<Renderer::MaskRequest> Renderer::fillMask(const Node& n, double sc) {
+    const Rect box = n.localBox();
+    const double bw = (box.xmax - box.xmin) * sc, bh = (box.ymax - box.ymin) * sc;
+    if ((n.kind != Kind::RoundRect && n.kind != Kind::Circle) || n.pictureFill || bw <= 0 ||
+        bh <= 0)
+        return std::nullopt;
+    const double radius = n.kind == Kind::RoundRect ? n.cornerRadius * sc : 0;
+    return MaskRequest{static_cast<int>(std::ceil(bw)),
+                       static_cast<int>(std::ceil(bh)),
+                       {n.kind, bw, bh, radius, 0}};
+}
+
+// The mask of a round shape's outline.
+std::optional<Renderer::MaskRequest> Renderer::strokeMask(const Node& n, double sc) {
+    const Rect box = n.localBox();
+    const double bw = (box.xmax - box.xmin) * sc, bh = (box.ymax - box.ymin) * sc;
+    if ((n.kind != Kind::RoundRect && n.kind != Kind::Circle) || !n.stroke || n.strokeWidth <= 0 ||
+        bw <= 0 || bh <= 0)
+        return std::nullopt;
+    const double radius = n.kind == Kind::RoundRect ? n.cornerRadius * sc : 0;
+    const double sw = n.strokeWidth * sc;
+    return MaskRequest{static_cast<int>(std::ceil(bw + sw)) + 2,
+                       static_cast<int>(std::ceil(bh + sw)) + 2,
+                       {n.kind, bw, bh, radius, sw}};
+}
+
 void Renderer::drawShape(Node& n, const State& s) {
     const Rect box = n.localBox();
     const double sc = std::hypot(s.toPixels.a, s.toPixels.b);
     const double bw = (box.xmax - box.xmin) * sc, bh = (box.ymax - box.ymin) * sc;
     if (bw <= 0 || bh <= 0)
         return;
-    const double radius = n.kind == Kind::RoundRect ? n.cornerRadius * sc : 0;
     const SDL_BlendMode mode = modeOf(n);
 
     if (n.pictureFill) {
@@ -507,9 +544,9 @@ void Renderer::drawShape(Node& n, const State& s) {
                                                                             : mode);
     } else if (n.kind == Kind::Rect) {
         fillBox(box, s, drawnColour(n.fill, n, s.alpha), mode);
-    } else {
-        const int w = static_cast<int>(std::ceil(bw)), h = static_cast<int>(std::ceil(bh));
-        const CachedTexture& t = cache_.mask(w, h, {n.kind, bw, bh, radius, 0});
+    } else if (const auto m = fillMask(n, sc)) {
+        const int w = m->w, h = m->h;
+        const CachedTexture& t = cache_.mask(w, h, m->shape);
         if (t.tex) {
             SDL_Color c = drawnColour(n.fill, n, s.alpha);
             SDL_SetTextureBlendMode(t.tex, mode);
@@ -528,10 +565,11 @@ void Renderer::drawShape(Node& n, const State& s) {
         strokeBox(box, n.strokeWidth, s, c, mode);
         return;
     }
-    const double sw = n.strokeWidth * sc;
-    const int w = static_cast<int>(std::ceil(bw + sw)) + 2;
-    const int h = static_cast<int>(std::ceil(bh + sw)) + 2;
-    const CachedTexture& t = cache_.mask(w, h, {n.kind, bw, bh, radius, sw});
+    const auto m = strokeMask(n, sc);
+    if (!m)
+        return;
+    const int w = m->w, h = m->h;
+    const CachedTexture& t = cache_.mask(w, h, m->shape);
     if (!t.tex)
         return;
     SDL_SetTextureBlendMode(t.tex, mode);

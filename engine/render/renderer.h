@@ -17,9 +17,8 @@ namespace eng {
 class Renderer {
   public:
     // `cacheBudgetBytes`: how much texture memory is kept for pictures not drawn lately;
-    // 0: the pixels of kScreensCached screens at the scale drawn, so that every picture of the
-    // largest room (about 13 screens' worth) stays cached while those of the rooms left
-    // behind go.
+    // 0: the pixels of kScreensCached screens at the scale drawn (at least kLeastBudget), so
+    // that the pictures of a room stay cached while those of the rooms left behind go.
     explicit Renderer(SDL_Renderer* renderer, std::size_t cacheBudgetBytes = 0);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -47,6 +46,9 @@ class Renderer {
                   Node* expected = nullptr);
 
     static constexpr int kScreensCached = 15;
+    // At the smaller scales a room's pictures and the next room's first frame (a backdrop,
+    // views larger than the screen) need more than those screens; this much is little there.
+    static constexpr std::size_t kLeastBudget = 48u << 20;
     static std::size_t screensBudget(double scale);
 
     TextureCache& cache() { return cache_; }
@@ -72,6 +74,12 @@ class Renderer {
                       std::size_t limit, bool shownOnly, bool& left);
     std::size_t bytesToMake(Node& n, const Affine& parent);
     void useScale(double scale);
+    struct MaskRequest {
+        int w = 0, h = 0;
+        ShapeSpec shape;
+    };
+    static std::optional<MaskRequest> fillMask(const Node& n, double sc);
+    static std::optional<MaskRequest> strokeMask(const Node& n, double sc);
     static std::vector<SDL_Rect> bandsAround(const SDL_Rect& whole, const SDL_Rect& hole);
     bool opaqueRect(const Node& n, const Affine& toPixels, SDL_Rect& rect);
     void findCover(Node& n, const Affine& parent, const SDL_Rect& clip, SDL_Rect& best);

@@ -512,7 +512,7 @@ const CachedTexture& TextureCache::picture(const PictureRequest& r) {
     return e;
 }
 
-const CachedTexture& TextureCache::mask(int w, int h, const ShapeSpec& shape) {
+void TextureCache::maskKey(int w, int h, const ShapeSpec& shape) {
     key_.clear();
     key_ += "M";
     key_ += char('0' + static_cast<int>(shape.kind));
@@ -520,6 +520,19 @@ const CachedTexture& TextureCache::mask(int w, int h, const ShapeSpec& shape) {
         key_ += std::to_string(std::lround(v * 100));
         key_ += ',';
     }
+}
+
+bool TextureCache::hasMask(int w, int h, const ShapeSpec& shape) {
+    maskKey(w, h, shape);
+    auto it = entries_.find(key_);
+    if (it == entries_.end())
+        return false;
+    it->second.lastUsed = frame_;
+    return true;
+}
+
+const CachedTexture& TextureCache::mask(int w, int h, const ShapeSpec& shape) {
+    maskKey(w, h, shape);
     bool fresh = false;
     CachedTexture& e = lookup(fresh);
     if (fresh)

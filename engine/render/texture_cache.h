@@ -101,6 +101,8 @@ class TextureCache {
     bool makeRoom(std::size_t bytes, std::size_t limit);
     // A white mask of a shape (alpha = coverage), to be tinted by colour modulation.
     const CachedTexture& mask(int w, int h, const ShapeSpec& shape);
+    // Whether that mask is made already; if so, it counts as used in the current frame.
+    bool hasMask(int w, int h, const ShapeSpec& shape);
     // A text in white at a pixel size, to be tinted; null texture for an empty text.
     const CachedTexture& text(const std::string& text, int pixelSize);
     // Whether that text is made already; if so, it counts as used in the current frame.
@@ -134,6 +136,7 @@ class TextureCache {
     OwnedSurface loadPicture(const std::string& file, int variant);
     void pictureKey(const PictureRequest& r, bool sized);
     void textKey(const std::string& text, int pixelSize);
+    void maskKey(int w, int h, const ShapeSpec& shape);
     OwnedSurface makePicture(const PictureRequest& r, bool sized);
 
     struct Resizing {

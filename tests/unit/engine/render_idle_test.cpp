@@ -232,9 +232,9 @@ TEST_F(IdleRenderTest, TheBudgetFollowsTheScaleDrawnAt) {
     auto root = eng::newGroup();
     eng::Renderer& r = renderer();
     draw(*root);
-    EXPECT_EQ(r.cache().budget(), eng::Renderer::screensBudget(1));
-    r.draw(*root, eng::centredViewport(2, 320, 480));
-    EXPECT_EQ(r.cache().budget(), 4 * eng::Renderer::screensBudget(1));
+    EXPECT_EQ(r.cache().budget(), eng::Renderer::kLeastBudget) << "at least this much";
+    r.draw(*root, eng::centredViewport(4, 320, 480));
+    EXPECT_EQ(r.cache().budget(), std::size_t(eng::Renderer::kScreensCached) * 320 * 480 * 4 * 16);
     eng::Renderer& fixed = renderer(1u << 20);
     fixed.draw(*root, eng::centredViewport(2, 320, 480));
     EXPECT_EQ(fixed.cache().budget(), std::size_t(1u << 20)) << "a budget given stays";

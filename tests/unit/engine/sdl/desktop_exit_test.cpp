@@ -123,12 +123,17 @@ class DesktopExitTest : public ::testing::TestWithParam<std::tuple<SoundDevice, 
             _exit(127);
         }
     }
+    // The game's window, once it is up (a sanitizer build on a loaded machine can take tens of
+    // seconds); "" when the game ended first or a minute went by.
     std::string windowId() {
-        for (int tries = 0; tries < 100; ++tries) {
+        for (int tries = 0; tries < 600; ++tries) {
             auto [rc, out] =
                 runOnDisplay({"xdotool", "search", "--name", "^Fifty Rooms$"}, server()->display());
             if (rc == 0 && !out.empty())
                 return out.substr(0, out.find('\n'));
+            siginfo_t info{};
+            if (waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+                return ""; // ended without a window (left for waitExit to collect)
             usleep(100000);
         }
         return "";
