@@ -29,6 +29,12 @@ SDL_Color drawnColour(const Color& c, const Node& n, double alpha) {
     return {channel(c.r), channel(c.g), channel(c.b), byte(alpha)};
 }
 
+// A picture of its own (not a composite) is exposed as it is drawn, in passes over the one
+// texture (see drawImage): lighting it up (a selected item) makes nothing new.
+bool exposedByPasses(const Node& n) {
+    return n.kind == Kind::Image && !isComposite(n.blend);
+}
+
 SDL_BlendMode modeOf(const Node& n) {
     return n.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
@@ -192,7 +198,7 @@ bool Renderer::pictureRequest(const Node& n, const Affine& toPixels, PictureRequ
     const Rect box = n.localBox();
     const double sc = std::hypot(toPixels.a, toPixels.b);
     r = PictureRequest{};
-    r.exposure = n.exposure;
+    r.exposure = exposedByPasses(n) ? 0 : n.exposure;
     r.variant = variant_;
     r.drawW = roundPx((box.xmax - box.xmin) * sc);
     r.drawH = roundPx((box.ymax - box.ymin) * sc);
@@ -450,14 +456,19 @@ void Renderer::drawImage(Node& n, const State& s) {
     SDL_BlendMode mode = modeOf(n);
     if (mode == SDL_BLENDMODE_BLEND && t.opaque && s.alpha >= 1)
         mode = SDL_BLENDMODE_NONE;
-    drawPicture(t, r, box, s, mode);
+    // Exposure k = 2^e: below 1 the colours are scaled down as they are copied; above, the
+    // picture is added onto itself until k times its colours are there (clamped as they add).
+    const double k = exposedByPasses(n) ? std::exp2(n.exposure) : 1;
+    drawPicture(t, r, box, s, mode, byte(std::min(k, 1.0)));
+    for (double more = k - 1; more > 0.5 / 255; more -= 1)
+        drawPicture(t, r, box, s, SDL_BLENDMODE_ADD, byte(std::min(more, 1.0)));
     if (n.stroke && n.strokeWidth > 0)
         strokeBox(n.localBox(), n.strokeWidth, s, drawnColour(*n.stroke, n, s.alpha), modeOf(n));
 }
 
 // A picture texture onto its box: pixel for pixel when it was made at the drawn size.
 void Renderer::drawPicture(const CachedTexture& t, const PictureRequest& r, const Rect& box,
-                           const State& s, SDL_BlendMode mode) {
+                           const State& s, SDL_BlendMode mode, Uint8 tint) {
     const bool cropped = r.crop.w > 0 && t.w == r.crop.w && t.h == r.crop.h;
     const bool exact = cropped || (t.w == r.drawW && t.h == r.drawH);
     Rect shown = box;
@@ -476,7 +487,7 @@ void Renderer::drawPicture(const CachedTexture& t, const PictureRequest& r, cons
         SDL_Texture* tex = i == 0 ? t.tex : t.below[i - 1];
         const int rows = t.below.empty() ? t.h : std::min(t.stripRows, t.h - top);
         SDL_SetTextureBlendMode(tex, mode);
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureColorMod(tex, tint, tint, tint);
         SDL_SetTextureAlphaMod(tex, byte(s.alpha));
         if (byRows) {
             setClip(s.clip);

@@ -92,7 +92,7 @@ class Renderer {
     void drawText(Node& n, const State& s);
     void drawLine(Node& n, const State& s);
     void drawPicture(const CachedTexture& t, const PictureRequest& r, const Rect& box,
-                     const State& s, SDL_BlendMode mode);
+                     const State& s, SDL_BlendMode mode, Uint8 tint = 255);
     void drawPlaceholder(Node& n, const State& s, const std::string& file);
 
     // A texture onto the node-local rectangle `box` (points), rotated with the node.

@@ -273,6 +273,26 @@ TEST_F(IdleRenderTest, APictureDecodedLatelyGivesItsOtherSizesAndHighlight) {
     EXPECT_TRUE(near(at(80, 390), {0, 128, 255, 255})) << "exposure 1 doubles the colour";
 }
 
+// A selected item lights up (exposure 1.2) or a dark one dims (-1) as it is drawn: no new
+// picture is made, and the colours are those of the exposure, clamped.
+TEST_F(IdleRenderTest, ExposureIsDrawnFromThePictureAlreadyMade) {
+    testing_support::writePicture(root_, "assets/fx/item.png", {20, 64, 160, 255}, 80, 80);
+    renderer();
+    auto root = eng::newGroup();
+    auto item = eng::newImage("assets/fx/item.png", 40, 40, 30, 390);
+    root->insert(item);
+    draw(*root);
+    const auto madePlain = made();
+    item->exposure = 1.2; // x 2.297
+    draw(*root);
+    EXPECT_EQ(made(), madePlain) << "lit from the same texture";
+    EXPECT_TRUE(near(at(30, 390), {46, 147, 255, 255}, 2));
+    item->exposure = -1; // x 0.5
+    draw(*root);
+    EXPECT_TRUE(near(at(30, 390), {10, 32, 80, 255}, 2));
+    EXPECT_EQ(made(), madePlain);
+}
+
 // A stage holding more hidden pictures than the budget takes still leaves the next scene's
 // first frame its room: that frame comes before the stage's last hidden pictures.
 TEST_F(IdleRenderTest, TheNextScenesFirstFrameHasRoomWhenTheStagesPicturesDoNotFit) {
