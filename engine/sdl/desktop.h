@@ -20,6 +20,7 @@ struct DesktopFrame {
     std::string renderer;         // SDL's render driver
     int windowX = 0, windowY = 0; // the window's place on the screen
     bool fullscreen = false;
+    bool complete = true; // every picture it shows was drawn (none still on its way)
 };
 
 struct DesktopOptions {

@@ -416,6 +416,7 @@ void DesktopApp::drawIfChanged() {
         f.renderer = rendererName_;
         SDL_GetWindowPosition(window_, &f.windowX, &f.windowY);
         f.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        f.complete = settled;
         options_.onPresented(f);
     }
 }

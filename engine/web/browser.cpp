@@ -19,8 +19,8 @@ EM_JS(void, fr_page_save_settings, (), { Module.frSaveSettings(); });
 EM_JS(int, fr_page_saving, (), { return Module.frSaving() ? 1 : 0; });
 EM_JS(void, fr_page_web_popup, (const char* url, double x, double y, double w, double h),
       { Module.frWebPopup(url ? UTF8ToString(url) : null, x, y, w, h); });
-EM_JS(void, fr_page_presented, (const char* scene, int pendingFiles),
-      { Module.frPresented(UTF8ToString(scene), pendingFiles); });
+EM_JS(void, fr_page_presented, (const char* scene, int complete),
+      { Module.frPresented(UTF8ToString(scene), complete != 0); });
 EM_JS(void, fr_page_quit, (), { Module.frQuit(); });
 
 namespace eng {
@@ -55,7 +55,6 @@ class BrowserJsonStore : public FileJsonStore {
 
 struct Page {
     DesktopApp* app = nullptr;
-    int pendingFiles = 0; // pictures asked for and still on their way
     std::optional<WebPopup> popup;
     double lastIterationMs = 0;
 };
@@ -123,7 +122,7 @@ int runInBrowser(const DesktopOptions& options) {
     o.onPresented = [presented](const DesktopFrame& f) {
         if (presented)
             presented(f);
-        fr_page_presented(page.app->engine().scenes().currentName().c_str(), page.pendingFiles);
+        fr_page_presented(page.app->engine().scenes().currentName().c_str(), f.complete ? 1 : 0);
     };
     setAssetProbe([](const std::string& path) {
         return static_cast<AssetState>(fr_page_asset_state(path.c_str()));
@@ -146,10 +145,6 @@ EMSCRIPTEN_KEEPALIVE void fr_back() {
         return;
     eng::page.app->engine().backDown();
     eng::page.app->engine().backUp();
-}
-
-EMSCRIPTEN_KEEPALIVE void fr_files_pending(int count) {
-    eng::page.pendingFiles = count;
 }
 
 // How long the last loop iteration took, in milliseconds (the page's frame cost).

@@ -18,8 +18,8 @@
   const firstFiles = { "fonts/DejaVuSans.ttf": fontPath, "assets/audio/touch.ogg": "/assets/audio/touch.ogg" };
 
   // Figures the browser test reads: when each scene's first frame, and its first frame with
-  // every picture it asked for, were presented (ms since navigation), and what was opened.
-  const stats = { firstFrame: {}, completeFrame: {}, opened: [], scene: "", frames: 0 };
+  // every picture it shows, were presented (ms since navigation), and what was opened.
+  const stats = { firstFrame: {}, completeFrame: {}, opened: [], scene: "", frames: 0, pending: [] };
   window.frStats = stats;
 
   let FSys = null;
@@ -79,9 +79,8 @@
   // network could not bring (offline, not in the cache) stays on its way and is asked for
   // again a little later, so that a room opened offline fills in once the network is back.
   const retryMs = 3000;
-  // The pictures on their way (the first complete frame waits for them, not for the music).
-  const countPictures = () =>
-    Module._fr_files_pending([...fetching.keys()].filter((f) => /\.(png|jpg)$/.test(f)).length);
+  // The pictures on their way, for a test that waits in vain to name them.
+  const notePending = () => { stats.pending = [...fetching.keys()].filter((f) => /\.(png|jpg)$/.test(f)); };
   function assetState(path) {
     if (FSys.analyzePath(path).exists) return 0;
     const rel = path.replace(/^\/+/, "");
@@ -102,8 +101,8 @@
         }
         fetching.delete(rel);
       }, () => { entry.retryAt = performance.now() + retryMs; })
-        .finally(countPictures);
-      countPictures();
+        .finally(notePending);
+      notePending();
     }
     return 1;
   }
@@ -215,12 +214,14 @@
     navigator.serviceWorker.ready.then((r) => r.active.postMessage({ type: "cache-all", urls }));
   }
 
-  function presented(scene, pending) {
+  // A complete frame shows every picture it has: none of them is still on its way (pictures
+  // made ahead for later may be).
+  function presented(scene, complete) {
     stats.frames++;
     stats.scene = scene;
     const now = performance.now();
     if (!(scene in stats.firstFrame)) stats.firstFrame[scene] = now;
-    if (pending === 0 && !(scene in stats.completeFrame)) {
+    if (complete && !(scene in stats.completeFrame)) {
       stats.completeFrame[scene] = now;
       firstScreenShown = true;
       progress.classList.add("done");

@@ -352,6 +352,14 @@ try {
         const reached = () => server.requests.filter((r) => r.path !== "/sw.js");
         const served = reached().length;
         page = await openGame(context, server.url);
+        // A picture the room makes ahead for later, never kept (a first visit that left
+        // before idle time reached it): the room's first frame is complete without it.
+        const dropped = await page.evaluate(async () => {
+          const cache = await caches.open((await caches.keys())[0]);
+          const door = (await cache.keys()).find((r) => /\/room51\/room_51_g@/.test(r.url));
+          return door !== undefined && (await cache.delete(door));
+        });
+        check("a picture kept for later is taken out of the cache", dropped);
         await tap(page, PLAY);
         await waitScene(page, "levels");
         await tap(page, TILE51);

@@ -383,3 +383,30 @@ TEST_F(IdleRenderTest, TheTextsOfTheSceneExpectedNextAreMadeAhead) {
 }
 
 } // namespace
+
+// A frame counts as complete when every picture it shows is drawn; one made ahead for later
+// and still on its way (fetched by the browser, never kept for offline play) does not hold
+// it back.
+TEST_F(IdleRenderTest, AFrameIsCompleteWhileOnlyAPictureMadeAheadIsOnItsWay) {
+    testing_support::writePicture(root_, "assets/fx/a.png", {200, 0, 0, 255}, 64, 64);
+    testing_support::writePicture(root_, "assets/fx/b.png", {0, 200, 0, 255}, 64, 64);
+    std::string onItsWay = "assets/fx/b.png";
+    eng::setAssetProbe([&](const std::string& path) {
+        return path.ends_with(onItsWay) ? eng::AssetState::Pending : eng::AssetState::Present;
+    });
+    renderer();
+    auto root = eng::newGroup();
+    root->insert(eng::newImage("assets/fx/a.png", 100, 100, 80, 80));
+    auto hidden = eng::newImage("assets/fx/b.png", 120, 60, 200, 300);
+    hidden->visible = false;
+    root->insert(hidden);
+    const eng::Viewport v = eng::centredViewport(1, 320, 480);
+    EXPECT_TRUE(renderer_->draw(*root, v));
+    prefetch(*root);
+    EXPECT_TRUE(renderer_->draw(*root, v)) << "the hidden picture is still on its way";
+    hidden->visible = true;
+    EXPECT_FALSE(renderer_->draw(*root, v)) << "shown, it is missing from the frame";
+    onItsWay = "none";
+    EXPECT_TRUE(renderer_->draw(*root, v));
+    eng::setAssetProbe(nullptr);
+}
