@@ -23,4 +23,10 @@ NamedViews pickViews(const NamedViews& from, const std::vector<std::string>& let
     return out;
 }
 
+eng::NodePtr closeUp(int room, const std::string& file, double w, double h, double x, double y) {
+    auto n = eng::newImage("assets/rooms/room" + std::to_string(room) + "/" + file, w, h, x, y);
+    n->visible = false;
+    return n;
+}
+
 } // namespace game::room

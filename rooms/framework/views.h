@@ -21,4 +21,9 @@ NamedViews views(int room, const std::vector<std::pair<std::string, std::string>
 // lie in different layers adds them one by one).
 NamedViews pickViews(const NamedViews& from, const std::vector<std::string>& letters);
 
+// A close-up: a picture of the room under assets/rooms/roomNN/, w x h centred on (x, y), hidden
+// until a touch shows it.
+eng::NodePtr closeUp(int room, const std::string& file, double w, double h, double x = 160,
+                     double y = 200);
+
 } // namespace game::room

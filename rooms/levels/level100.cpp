@@ -44,9 +44,7 @@ std::vector<ItemSpec> getBriefcase() {
 }
 
 eng::NodePtr getPaperZoom() {
-    auto n = eng::newImage("assets/rooms/room100/lit_them.png", 300, 200, 160, 200);
-    n->visible = false;
-    return n;
+    return closeUp(100, "lit_them.png", 300, 200);
 }
 
 Panel getPuzzle() {

@@ -49,10 +49,7 @@ Panel getPuzzle() {
 
 eng::NodePtr getCardZoom(int card) {
     // 278x340 with its bottom edge at y 360, centred on x 160.
-    auto n = eng::newImage("assets/rooms/room52/" + std::string(kCards.at(card - 1)), 278, 340, 160,
-                           360 - 340 / 2.0);
-    n->visible = false;
-    return n;
+    return closeUp(52, kCards.at(card - 1), 278, 340, 160, 360 - 340 / 2.0);
 }
 
 } // namespace game::level52art

@@ -48,9 +48,8 @@ Panel getPuzzle() {
 }
 
 eng::NodePtr getCardZoom() {
-    auto n = eng::newImage("assets/rooms/room61/card.png", 150, 200, 160, 200);
+    auto n = closeUp(61, "card.png", 150, 200);
     n->rotation = -90;
-    n->visible = false;
     return n;
 }
 

@@ -45,9 +45,7 @@ Panel getPuzzle() {
 }
 
 eng::NodePtr getPaperZoom() {
-    auto n = eng::newImage(kFolder + "paper.png", 150, 200, 160, 200);
-    n->visible = false;
-    return n;
+    return closeUp(64, "paper.png", 150, 200);
 }
 
 } // namespace game::level64art

@@ -47,9 +47,7 @@ Panel getPuzzle() {
 }
 
 eng::NodePtr getTicketZoom() {
-    auto n = eng::newImage("assets/rooms/room65/ticket.png", 300, 200, 160, 200);
-    n->visible = false;
-    return n;
+    return closeUp(65, "ticket.png", 300, 200);
 }
 
 } // namespace game::level65art

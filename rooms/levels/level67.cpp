@@ -51,9 +51,7 @@ Panel getPuzzle() {
 }
 
 eng::NodePtr getPuzzleZoom() {
-    auto n = eng::newImage("assets/rooms/room67/puzzle.png", 300, 200, 160, 200);
-    n->visible = false;
-    return n;
+    return closeUp(67, "puzzle.png", 300, 200);
 }
 
 } // namespace game::level67art

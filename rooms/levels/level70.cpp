@@ -45,9 +45,7 @@ Panel getPuzzle() {
 }
 
 eng::NodePtr getPaperZoom() {
-    auto n = eng::newImage("assets/rooms/room70/paper.png", 300, 200, 160, 200);
-    n->visible = false;
-    return n;
+    return closeUp(70, "paper.png", 300, 200);
 }
 
 } // namespace game::level70art

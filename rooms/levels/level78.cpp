@@ -31,9 +31,7 @@ std::vector<ItemSpec> getBriefcase() {
 }
 
 eng::NodePtr getBookZoom() {
-    auto n = eng::newImage("assets/rooms/room78/book.png", 300, 200, 160, 200);
-    n->visible = false;
-    return n;
+    return closeUp(78, "book.png", 300, 200);
 }
 
 } // namespace game::level78art

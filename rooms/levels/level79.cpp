@@ -39,9 +39,7 @@ Panel getPuzzle() {
 }
 
 eng::NodePtr getPaperZoom() {
-    auto n = eng::newImage("assets/rooms/room79/paper.png", 300, 320, 160, 360 - 320 / 2.0);
-    n->visible = false;
-    return n;
+    return closeUp(79, "paper.png", 300, 320, 160, 360 - 320 / 2.0);
 }
 
 } // namespace game::level79art

@@ -31,9 +31,7 @@ std::vector<ItemSpec> getBriefcase() {
 }
 
 eng::NodePtr getPaperZoom() {
-    auto n = eng::newImage("assets/rooms/room84/Paper.png", 300, 200, 160, 200);
-    n->visible = false;
-    return n;
+    return closeUp(84, "Paper.png", 300, 200);
 }
 
 } // namespace game::level84art

@@ -52,9 +52,7 @@ std::vector<ItemSpec> getBriefcase() {
 }
 
 eng::NodePtr getPriceTagZoom() {
-    auto n = eng::newImage("assets/rooms/room85/Price tag.png", 300, 200, 160, 200);
-    n->visible = false;
-    return n;
+    return closeUp(85, "Price tag.png", 300, 200);
 }
 
 ClockHands getClockHands() {

@@ -24,9 +24,7 @@ std::vector<ItemSpec> getBriefcase() {
 }
 
 eng::NodePtr getTableZoom() {
-    auto n = eng::newImage("assets/rooms/room87/zoom-incopy.jpg", 350, 200, 160, 200);
-    n->visible = false;
-    return n;
+    return closeUp(87, "zoom-incopy.jpg", 350, 200);
 }
 
 } // namespace game::level87art

@@ -14,14 +14,6 @@ namespace game::level98art {
 
 using namespace room;
 
-namespace {
-eng::NodePtr closeUp(const std::string& file, double w, double h) {
-    auto n = eng::newImage("assets/rooms/room98/" + file, w, h, 160, 200);
-    n->visible = false;
-    return n;
-}
-} // namespace
-
 NamedViews getMainRoom() {
     return views(98, {{"a", "room_98_a.jpg"},
                       {"b", "room_98_b.jpg"},
@@ -46,10 +38,10 @@ std::vector<ItemSpec> getBriefcase() {
 }
 
 eng::NodePtr getPaperZoom() {
-    return closeUp("paper.png", 300, 200);
+    return closeUp(98, "paper.png", 300, 200);
 }
 eng::NodePtr getBoneZoom() {
-    return closeUp("bone.png", 300, 250);
+    return closeUp(98, "bone.png", 300, 250);
 }
 
 Panel getPuzzle() {

@@ -12,14 +12,6 @@ namespace game::level99art {
 
 using namespace room;
 
-namespace {
-eng::NodePtr closeUp(const std::string& file) {
-    auto n = eng::newImage("assets/rooms/room99/" + file, 350, 200, 160, 200);
-    n->visible = false;
-    return n;
-}
-} // namespace
-
 NamedViews getMainRoom() {
     return views(99, {{"a", "room_99_a.jpg"}});
 }
@@ -33,10 +25,10 @@ std::vector<ItemSpec> getBriefcase() {
 }
 
 eng::NodePtr getBottlesZoom() {
-    return closeUp("bottles_zoomedin.png");
+    return closeUp(99, "bottles_zoomedin.png", 350, 200);
 }
 eng::NodePtr getTableZoom() {
-    return closeUp("roulette_zoomed.png");
+    return closeUp(99, "roulette_zoomed.png", 350, 200);
 }
 
 Panel getPuzzle() {
