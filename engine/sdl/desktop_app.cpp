@@ -295,7 +295,11 @@ void DesktopApp::waitForWork() {
     // A picture made ahead goes up a slice a pass: the next one straight away.
     const int timeout = shown_ && renderer_->cache().uploading() ? 0 : msUntilNextFrame();
     SDL_Event ev;
-    const int got = untilEvent ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout);
+    // Resting, the wait still ends once in a while: SDL turns SIGTERM and Ctrl+C into a quit
+    // event only when it next looks at its events, so a signal that came just before the wait
+    // began would otherwise leave the game asleep and the signal unheard.
+    constexpr int kLongestRestMs = 500;
+    const int got = SDL_WaitEventTimeout(&ev, untilEvent ? kLongestRestMs : timeout);
     if (got) {
         catchUpWhileIdle();
         handleEvent(ev);

@@ -37,8 +37,8 @@ class DesktopApp {
     bool iterate();
     // Sleeps until there is work for the next iterate(): the next frame while something
     // moves or is left to draw or make, else (an idle screen, a hidden window with nothing
-    // running) the next event, however long that takes. An event that ends the wait is
-    // handled here.
+    // running) the next event, looking again every half second (for a signal to leave). An
+    // event that ends the wait is handled here.
     void waitForWork();
     // Milliseconds until the next frame is due.
     int msUntilNextFrame() const;

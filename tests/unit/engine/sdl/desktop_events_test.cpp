@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -260,4 +261,26 @@ TEST_F(DesktopEvents, AnIdleLoopSleepsUntilTheNextEvent) {
     EXPECT_EQ(seenText(), "back-down;");
     // The key carries the time it would have carried had every frame run meanwhile.
     EXPECT_GE(app->engine().nowMs() - clock, 300 - 1000.0 / 30);
+}
+
+// SDL makes SIGTERM and Ctrl+C a quit event only when it next looks at its events: one that
+// comes as the loop goes to rest must not wait for the next input. The rest ends within half
+// a second, and draws nothing when it does.
+TEST_F(DesktopEvents, ARestingLoopLooksAtItsEventsEveryHalfSecond) {
+    runFrames(2);
+    ASSERT_TRUE(app->engine().idle());
+    const long frames = app->presentedFrames();
+    std::thread watchdog([] {
+        SDL_Delay(3000); // a loop that never looks again is woken here
+        SDL_Event ev{};
+        ev.type = SDL_USEREVENT;
+        SDL_PushEvent(&ev);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    app->waitForWork();
+    const auto rested = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(rested, std::chrono::milliseconds(1500));
+    EXPECT_TRUE(app->iterate());
+    EXPECT_EQ(app->presentedFrames(), frames);
+    watchdog.join();
 }
