@@ -3,7 +3,10 @@
 namespace game::room {
 
 eng::NodePtr viewPicture(const std::string& path) {
-    return eng::newImage(path, kViewW, kViewH, kViewX, kViewY);
+    auto view = eng::newImage(path, kViewW, kViewH, kViewX, kViewY);
+    // A view is wider than the content; most screens show only the content's width of it.
+    view->croppedToOutput = true;
+    return view;
 }
 
 NamedViews views(int room, const std::vector<std::pair<std::string, std::string>>& files) {
