@@ -81,6 +81,20 @@ class IdleRenderTest : public ::testing::Test {
         return {p, p + surface_->w * surface_->h};
     }
 
+    // A stage of two pictures: a red one shown, a green one hidden.
+    struct Stage {
+        eng::NodePtr root, hidden;
+    };
+    Stage shownAndHidden() {
+        testing_support::writePicture(root_, "assets/fx/a.png", {200, 0, 0, 255}, 64, 64);
+        testing_support::writePicture(root_, "assets/fx/b.png", {0, 200, 0, 255}, 64, 64);
+        Stage s{eng::newGroup(), eng::newImage("assets/fx/b.png", 120, 60, 200, 300)};
+        s.root->insert(eng::newImage("assets/fx/a.png", 100, 100, 80, 80));
+        s.hidden->visible = false;
+        s.root->insert(s.hidden);
+        return s;
+    }
+
     std::string root_, oldRoot_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
@@ -93,16 +107,10 @@ bool near(SDL_Color got, SDL_Color want, int tol = 6) {
 }
 
 TEST_F(IdleRenderTest, TheFirstFrameOfTheSceneExpectedNextIsMadeAfterTheStagesPictures) {
-    testing_support::writePicture(root_, "assets/fx/a.png", {200, 0, 0, 255}, 64, 64);
-    testing_support::writePicture(root_, "assets/fx/b.png", {0, 200, 0, 255}, 64, 64);
+    auto [root, hidden] = shownAndHidden();
     writeJpeg("assets/fx/next.jpg", {0, 0, 200, 255}, 96, 96);
     writeJpeg("assets/fx/later.jpg", {200, 200, 0, 255}, 96, 96);
     renderer();
-    auto root = eng::newGroup();
-    root->insert(eng::newImage("assets/fx/a.png", 100, 100, 80, 80));
-    auto hidden = eng::newImage("assets/fx/b.png", 120, 60, 200, 300);
-    hidden->visible = false;
-    root->insert(hidden);
     // The next scene: a view shown in its first frame, one that is not.
     auto next = eng::newGroup();
     next->insert(eng::newImage("assets/fx/next.jpg", 320, 480, 160, 240));
@@ -388,18 +396,12 @@ TEST_F(IdleRenderTest, TheTextsOfTheSceneExpectedNextAreMadeAhead) {
 // and still on its way (fetched by the browser, never kept for offline play) does not hold
 // it back.
 TEST_F(IdleRenderTest, AFrameIsCompleteWhileOnlyAPictureMadeAheadIsOnItsWay) {
-    testing_support::writePicture(root_, "assets/fx/a.png", {200, 0, 0, 255}, 64, 64);
-    testing_support::writePicture(root_, "assets/fx/b.png", {0, 200, 0, 255}, 64, 64);
+    auto [root, hidden] = shownAndHidden();
     std::string onItsWay = "assets/fx/b.png";
     eng::setAssetProbe([&](const std::string& path) {
         return path.ends_with(onItsWay) ? eng::AssetState::Pending : eng::AssetState::Present;
     });
     renderer();
-    auto root = eng::newGroup();
-    root->insert(eng::newImage("assets/fx/a.png", 100, 100, 80, 80));
-    auto hidden = eng::newImage("assets/fx/b.png", 120, 60, 200, 300);
-    hidden->visible = false;
-    root->insert(hidden);
     const eng::Viewport v = eng::centredViewport(1, 320, 480);
     EXPECT_TRUE(renderer_->draw(*root, v));
     prefetch(*root);
