@@ -75,8 +75,8 @@ void refresh(int room) {
 // The small picture of the view where a step happens, with a dot where the finger goes.
 void addPicture(eng::Node& page, int room, const Step& s, double top) {
     const double left = 6;
-    auto pic = eng::newImage("assets/rooms/room" + std::to_string(room) + "/" + s.view, kPictureW,
-                             kPictureH, left + kPictureW / 2, top + kPictureH / 2);
+    auto pic = eng::newImage(roomArt(room, s.view), kPictureW, kPictureH, left + kPictureW / 2,
+                             top + kPictureH / 2);
     page.insert(pic);
     const double px = left + std::clamp((s.at.x + 32) / 384, 0.0, 1.0) * kPictureW;
     const double py = top + std::clamp((s.at.y + 42) / 402, 0.0, 1.0) * kPictureH;

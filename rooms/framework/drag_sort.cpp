@@ -134,11 +134,11 @@ std::vector<eng::NodePtr> draggableObjects(int room, const std::array<Piece, 4>&
     state->room = room;
     state->left = {z[0], z[1], z[2], z[3]};
     state->right = {z[4], z[5], z[6], z[7]};
-    const std::string folder = "assets/rooms/room" + std::to_string(room) + "/";
     std::vector<eng::NodePtr> out;
     for (int k = 1; k <= 4; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
-        auto n = eng::newImage(folder + pieces[i].file, kPieceSize, kPieceSize, pieceX(k), kStartY);
+        auto n = eng::newImage(roomArt(room, pieces[i].file), kPieceSize, kPieceSize, pieceX(k),
+                               kStartY);
         state->sides[i] = pieces[i].side;
         state->objects[i] = n;
         n->tag = sideTag(pieces[i].side);

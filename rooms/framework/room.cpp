@@ -43,7 +43,7 @@ Room::Room(int number) : number_(number) {}
 Room::~Room() = default;
 
 std::string Room::art(const std::string& file) const {
-    return "assets/rooms/room" + std::to_string(number_) + "/" + file;
+    return roomArt(number_, file);
 }
 
 // ---- phases ----

@@ -1,5 +1,7 @@
 #include "rooms/framework/views.h"
 
+#include "game/scene_names.h"
+
 namespace game::room {
 
 eng::NodePtr viewPicture(const std::string& path) {
@@ -12,8 +14,7 @@ eng::NodePtr viewPicture(const std::string& path) {
 NamedViews views(int room, const std::vector<std::pair<std::string, std::string>>& files) {
     NamedViews out;
     for (auto& [letter, file] : files)
-        out.emplace_back(letter,
-                         viewPicture("assets/rooms/room" + std::to_string(room) + "/" + file));
+        out.emplace_back(letter, viewPicture(roomArt(room, file)));
     return out;
 }
 
@@ -27,7 +28,7 @@ NamedViews pickViews(const NamedViews& from, const std::vector<std::string>& let
 }
 
 eng::NodePtr closeUp(int room, const std::string& file, double w, double h, double x, double y) {
-    auto n = eng::newImage("assets/rooms/room" + std::to_string(room) + "/" + file, w, h, x, y);
+    auto n = eng::newImage(roomArt(room, file), w, h, x, y);
     n->visible = false;
     return n;
 }
