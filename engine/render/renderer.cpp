@@ -263,8 +263,7 @@ std::size_t Renderer::bytesToMake(Node& n, const Affine& parent) {
     std::size_t bytes = 0;
     PictureRequest r;
     if (pictureRequest(n, t, r) && !r.file->empty() && !cache_.has(r))
-        bytes += r.crop.w > 0 ? static_cast<std::size_t>(r.crop.w) * r.crop.h * 4
-                              : static_cast<std::size_t>(r.drawW) * r.drawH * 4;
+        bytes += r.bytes();
     for (const NodePtr& c : n.children())
         bytes += bytesToMake(*c, t);
     return bytes;
@@ -282,12 +281,10 @@ Renderer::Made Renderer::prefetchNode(Node& n, const Affine& parent,
                          : parent * n.localTransform();
     PictureRequest r;
     if (pictureRequest(n, t, r) && !r.file->empty() && !cache_.has(r) && timeLeft) {
-        const std::size_t bytes = r.crop.w > 0 ? static_cast<std::size_t>(r.crop.w) * r.crop.h * 4
-                                               : static_cast<std::size_t>(r.drawW) * r.drawH * 4;
-        const Made m = !(*timeLeft)()                   ? Made::Stopped
-                       : !cache_.makeRoom(bytes, limit) ? Made::NoRoom
-                       : !cache_.prepare(r)             ? Made::Stopped
-                                                        : Made::All;
+        const Made m = !(*timeLeft)()                       ? Made::Stopped
+                       : !cache_.makeRoom(r.bytes(), limit) ? Made::NoRoom
+                       : !cache_.prepare(r)                 ? Made::Stopped
+                                                            : Made::All;
         if (m != Made::All) {
             left = true;
             return m;

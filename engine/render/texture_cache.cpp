@@ -429,10 +429,8 @@ CachedTexture* TextureCache::advance(Making& m, bool finish) {
 bool TextureCache::prepare(const PictureRequest& r) {
     const bool sized = r.drawW > 0 && r.drawH > 0;
     pictureKey(r, sized);
-    if (auto it = entries_.find(key_); it != entries_.end()) {
-        it->second.lastUsed = frame_;
+    if (usedIfMade())
         return true;
-    }
     if (isComposite(r.blend) || r.exposure != 0 || r.maskKind != Kind::Rect) {
         picture(r);
         return true;
@@ -454,6 +452,10 @@ bool TextureCache::has(const PictureRequest& r) {
 
 const CachedTexture* TextureCache::find(const PictureRequest& r) {
     pictureKey(r, r.drawW > 0 && r.drawH > 0);
+    return usedIfMade();
+}
+
+CachedTexture* TextureCache::usedIfMade() {
     auto it = entries_.find(key_);
     if (it == entries_.end())
         return nullptr;
@@ -464,10 +466,8 @@ const CachedTexture* TextureCache::find(const PictureRequest& r) {
 const CachedTexture& TextureCache::picture(const PictureRequest& r) {
     bool sized = r.drawW > 0 && r.drawH > 0;
     pictureKey(r, sized);
-    if (auto it = entries_.find(key_); it != entries_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second;
-    }
+    if (CachedTexture* made = usedIfMade())
+        return *made;
     if (auto it = making_.find(key_); it != making_.end()) {
         // Under way ahead of its use: finished now (or not here yet, as below).
         if (CachedTexture* made = advance(it->second, true))
@@ -524,11 +524,7 @@ void TextureCache::maskKey(int w, int h, const ShapeSpec& shape) {
 
 bool TextureCache::hasMask(int w, int h, const ShapeSpec& shape) {
     maskKey(w, h, shape);
-    auto it = entries_.find(key_);
-    if (it == entries_.end())
-        return false;
-    it->second.lastUsed = frame_;
-    return true;
+    return usedIfMade() != nullptr;
 }
 
 const CachedTexture& TextureCache::mask(int w, int h, const ShapeSpec& shape) {
@@ -561,11 +557,7 @@ void TextureCache::textKey(const std::string& text, int pixelSize) {
 
 bool TextureCache::hasText(const std::string& text, int pixelSize) {
     textKey(text, pixelSize);
-    auto it = entries_.find(key_);
-    if (it == entries_.end())
-        return false;
-    it->second.lastUsed = frame_;
-    return true;
+    return usedIfMade() != nullptr;
 }
 
 const CachedTexture& TextureCache::text(const std::string& text, int pixelSize) {

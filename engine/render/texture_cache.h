@@ -52,6 +52,12 @@ struct PictureRequest {
     // w > 0: only this part of a plain picture at its drawn size is made (pixels from its top
     // left corner).
     SDL_Rect crop{0, 0, 0, 0};
+
+    // The bytes of the picture as made: its crop, else its drawn size.
+    std::size_t bytes() const {
+        return crop.w > 0 ? static_cast<std::size_t>(crop.w) * crop.h * 4
+                          : static_cast<std::size_t>(drawW) * drawH * 4;
+    }
 };
 
 struct CacheStats {
@@ -137,6 +143,8 @@ class TextureCache {
     void pictureKey(const PictureRequest& r, bool sized);
     void textKey(const std::string& text, int pixelSize);
     void maskKey(int w, int h, const ShapeSpec& shape);
+    // The entry under key_ if it is made (it then counts as used in this frame), else null.
+    CachedTexture* usedIfMade();
     OwnedSurface makePicture(const PictureRequest& r, bool sized);
 
     struct Resizing {
