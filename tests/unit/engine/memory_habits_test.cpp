@@ -1,0 +1,25 @@
+// Large blocks come from the system on their own and go back when freed, even after a larger
+// one was freed (glibc would otherwise raise its threshold and take them from the heap).
+
+#include "engine/memory_habits.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+
+TEST(MemoryHabits, ALargeBlockStaysItsOwnAfterALargerOneIsFreed) {
+    eng::returnLargeBlocksToTheSystem();
+    void* large = std::malloc(8u << 20);
+    ASSERT_NE(large, nullptr);
+    std::free(large); // raises glibc's own threshold to 8 MB when it is not fixed
+    const int before = mallinfo2().hblks;
+    void* strip = std::malloc(512u << 10); // a strip of a picture
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(mallinfo2().hblks, before + 1) << "a 512 KB block was taken from the heap";
+    std::free(strip);
+    EXPECT_EQ(mallinfo2().hblks, before) << "and given back when freed";
+}
+#endif
