@@ -70,7 +70,8 @@ std::size_t Renderer::screensBudget(double scale) {
 void Renderer::useScale(double scale) {
     variant_ = scale >= 4 ? 4 : scale >= 2 ? 2 : 1;
     if (budgetByScale_)
-        cache_.setBudget(screensBudget(scale));
+        cache_.setBudget(cache_.sixteenBitsAt(variant_) ? screensBudget(scale) / 2
+                                                        : screensBudget(scale));
 }
 
 bool Renderer::draw(Node& root, const Viewport& v, const std::string& backdrop, Node* over) {
@@ -263,7 +264,7 @@ std::size_t Renderer::bytesToMake(Node& n, const Affine& parent) {
     std::size_t bytes = 0;
     PictureRequest r;
     if (pictureRequest(n, t, r) && !r.file->empty() && !cache_.has(r))
-        bytes += r.bytes();
+        bytes += cache_.bytesOf(r);
     for (const NodePtr& c : n.children())
         bytes += bytesToMake(*c, t);
     return bytes;
@@ -281,10 +282,10 @@ Renderer::Made Renderer::prefetchNode(Node& n, const Affine& parent,
                          : parent * n.localTransform();
     PictureRequest r;
     if (pictureRequest(n, t, r) && !r.file->empty() && !cache_.has(r) && timeLeft) {
-        const Made m = !(*timeLeft)()                       ? Made::Stopped
-                       : !cache_.makeRoom(r.bytes(), limit) ? Made::NoRoom
-                       : !cache_.prepare(r)                 ? Made::Stopped
-                                                            : Made::All;
+        const Made m = !(*timeLeft)()                               ? Made::Stopped
+                       : !cache_.makeRoom(cache_.bytesOf(r), limit) ? Made::NoRoom
+                       : !cache_.prepare(r)                         ? Made::Stopped
+                                                                    : Made::All;
         if (m != Made::All) {
             left = true;
             return m;

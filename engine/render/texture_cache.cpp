@@ -3,6 +3,7 @@
 #include "engine/assets.h"
 #include "engine/display/text_metrics.h"
 #include "engine/log.h"
+#include "engine/render/sixteen_bits.h"
 
 #include <SDL_image.h>
 
@@ -135,12 +136,17 @@ bool opaqueFormat(SDL_Surface* s) {
 
 namespace {
 // The surface in the form it goes up in: opaque pictures as RGB888 (copied without
-// blending, much faster in software), others as ARGB8888; the surface itself when it is in
-// that form already (or cannot be converted), else a new one. Whether it is opaque.
-OwnedSurface uploadForm(OwnedSurface surface, bool& opaque) {
+// blending, much faster in software), a JPEG in 16 bits when `sixteenBits`, others as
+// ARGB8888; the surface itself when it is in that form already (or cannot be converted),
+// else a new one. Whether it is opaque.
+OwnedSurface uploadForm(OwnedSurface surface, bool& opaque, bool sixteenBits) {
     // A surface without an alpha channel (a decoded JPEG) is opaque by its format: it needs
     // no scan.
-    opaque = opaqueFormat(surface.get()) || isOpaque(surface.get());
+    const bool opaqueByFormat = opaqueFormat(surface.get());
+    opaque = opaqueByFormat || isOpaque(surface.get());
+    if (opaqueByFormat && sixteenBits)
+        if (OwnedSurface dithered{ditheredTo565(surface.get())})
+            return dithered;
     const Uint32 want = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
     if (surface->format->format == want)
         return surface;
@@ -149,11 +155,11 @@ OwnedSurface uploadForm(OwnedSurface surface, bool& opaque) {
 }
 } // namespace
 
-void TextureCache::store(CachedTexture& entry, OwnedSurface surface) {
+void TextureCache::store(CachedTexture& entry, OwnedSurface surface, bool sixteenBits) {
     if (!surface)
         return;
     bool opaque = false;
-    const OwnedSurface ready = uploadForm(std::move(surface), opaque);
+    const OwnedSurface ready = uploadForm(std::move(surface), opaque, sixteenBits);
     upload(entry, ready.get(), opaque);
 }
 
@@ -179,9 +185,11 @@ void TextureCache::adopt(CachedTexture& entry, SDL_Texture* tex, int w, int h, b
         return;
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr);
     entry.w = w;
     entry.h = h;
-    entry.bytes = static_cast<std::size_t>(w) * h * 4;
+    entry.bytes = static_cast<std::size_t>(w) * h * SDL_BYTESPERPIXEL(format);
     stats_.bytes += entry.bytes;
     ++stats_.texturesMade;
     ++stats_.liveTextures;
@@ -334,7 +342,7 @@ namespace {
 // A plain picture (no effect, no mask) at w x h pixels as the cache makes it, in the form it
 // goes up in, on any thread.
 TextureCache::Decoded decodePlain(const std::string& file, int variant, int w, int h,
-                                  const SDL_Rect& crop) {
+                                  const SDL_Rect& crop, bool sixteenBits) {
     bool pending = false;
     OwnedSurface raw = loadVariant(file, variant, pending);
     if (!raw) {
@@ -359,7 +367,7 @@ TextureCache::Decoded decodePlain(const std::string& file, int variant, int w, i
     if (!s)
         return {};
     TextureCache::Decoded d;
-    d.surface = uploadForm(std::move(s), d.opaque);
+    d.surface = uploadForm(std::move(s), d.opaque, sixteenBits);
     return d;
 }
 } // namespace
@@ -437,9 +445,11 @@ bool TextureCache::prepare(const PictureRequest& r) {
     }
     auto it = making_.find(key_);
     if (it == making_.end()) {
-        std::function<Decoded()> job =
-            [file = *r.file, variant = r.variant, w = sized ? r.drawW : 0, h = sized ? r.drawH : 0,
-             crop = r.crop] { return decodePlain(file, variant, w, h, crop); };
+        std::function<Decoded()> job = [file = *r.file, variant = r.variant,
+                                        w = sized ? r.drawW : 0, h = sized ? r.drawH : 0,
+                                        crop = r.crop, sixteen = inSixteenBits(r)] {
+            return decodePlain(file, variant, w, h, crop, sixteen);
+        };
         making_[key_].decoding = worker_.run(std::move(job), onDecoded_);
         return false;
     }
@@ -507,9 +517,21 @@ const CachedTexture& TextureCache::picture(const PictureRequest& r) {
             static const CachedTexture none;
             return none;
         }
-        store(e, std::move(s));
+        store(e, std::move(s), inSixteenBits(r));
     }
     return e;
+}
+
+bool TextureCache::inSixteenBits(const PictureRequest& r) const {
+    return sixteenBitsAt(r.variant) && !isComposite(r.blend) && r.exposure == 0 &&
+           r.maskKind == Kind::Rect;
+}
+
+std::size_t TextureCache::bytesOf(const PictureRequest& r) const {
+    const std::string& f = *r.file;
+    const bool jpeg = f.size() > 4 && (f.compare(f.size() - 4, 4, ".jpg") == 0 ||
+                                       f.compare(f.size() - 5, 5, ".jpeg") == 0);
+    return jpeg && inSixteenBits(r) ? r.bytes() / 2 : r.bytes();
 }
 
 void TextureCache::maskKey(int w, int h, const ShapeSpec& shape) {

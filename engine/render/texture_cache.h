@@ -105,6 +105,10 @@ class TextureCache {
     // Releases textures not used in the current frame, least lately used first, until
     // `bytes` more fit within `limit`; whether they fit.
     bool makeRoom(std::size_t bytes, std::size_t limit);
+    // The bytes a picture request will hold once made (a JPEG in 16 bits where it is so).
+    std::size_t bytesOf(const PictureRequest& r) const;
+    // Whether pictures at this variant may be held in 16 bits.
+    bool sixteenBitsAt(int variant) const { return variant >= 4 && softwareRenderer_; }
     // A white mask of a shape (alpha = coverage), to be tinted by colour modulation.
     const CachedTexture& mask(int w, int h, const ShapeSpec& shape);
     // Whether that mask is made already; if so, it counts as used in the current frame.
@@ -134,7 +138,11 @@ class TextureCache {
 
   private:
     CachedTexture& lookup(bool& fresh);
-    void store(CachedTexture& entry, OwnedSurface surface);
+    void store(CachedTexture& entry, OwnedSurface surface, bool sixteenBits = false);
+    // Whether an opaque picture of this request is held in 16 bits: a plain one at the
+    // highest scale, where SDL's software renderer draws it (which copies 16 bits to the
+    // screen nearly as fast as 32).
+    bool inSixteenBits(const PictureRequest& r) const;
     void upload(CachedTexture& entry, SDL_Surface* surface, bool opaque);
     void adopt(CachedTexture& entry, SDL_Texture* tex, int w, int h, bool opaque);
     static void destroy(CachedTexture& entry);

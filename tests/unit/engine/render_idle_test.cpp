@@ -242,10 +242,35 @@ TEST_F(IdleRenderTest, TheBudgetFollowsTheScaleDrawnAt) {
     draw(*root);
     EXPECT_EQ(r.cache().budget(), eng::Renderer::kLeastBudget) << "at least this much";
     r.draw(*root, eng::centredViewport(4, 320, 480));
-    EXPECT_EQ(r.cache().budget(), std::size_t(eng::Renderer::kScreensCached) * 320 * 480 * 4 * 16);
+    EXPECT_EQ(r.cache().budget(), std::size_t(eng::Renderer::kScreensCached) * 320 * 480 * 2 * 16)
+        << "at @4x in software the screens' photographs are held in 16 bits";
     eng::Renderer& fixed = renderer(1u << 20);
     fixed.draw(*root, eng::centredViewport(2, 320, 480));
     EXPECT_EQ(fixed.cache().budget(), std::size_t(1u << 20)) << "a budget given stays";
+}
+
+// At @4x in software a photograph (a JPEG) is held in 16 bits and still shows its colour; a
+// PNG stays in 32 bits, and so does a JPEG at the smaller scales.
+TEST_F(IdleRenderTest, AtTheHighestScaleAPhotographIsHeldInSixteenBits) {
+    writeJpeg("assets/fx/view.jpg", {40, 90, 200, 255}, 40, 30);
+    testing_support::writePicture(root_, "assets/fx/item.png", {40, 90, 200, 255}, 40, 30);
+    struct Case {
+        const char* file;
+        double scale;
+        std::size_t bytesPerPixel;
+    };
+    for (const Case c : {Case{"assets/fx/view.jpg", 4, 2}, Case{"assets/fx/item.png", 4, 4},
+                         Case{"assets/fx/view.jpg", 2, 4}}) {
+        eng::Renderer& r = renderer();
+        auto root = eng::newGroup();
+        // At the content's centre, which is the output's centre at every scale.
+        root->insert(eng::newImage(c.file, 10, 10, 160, 240));
+        r.draw(*root, eng::centredViewport(c.scale, 320, 480));
+        SDL_RenderFlush(sdl_);
+        const std::size_t px = std::size_t(10 * c.scale) * std::size_t(10 * c.scale);
+        EXPECT_EQ(r.cache().stats().bytes, px * c.bytesPerPixel) << c.file << " @" << c.scale;
+        EXPECT_TRUE(near(at(160, 240), {40, 90, 200, 255}, 10)) << c.file << " @" << c.scale;
+    }
 }
 
 TEST_F(IdleRenderTest, OpaquePicturesAreDrawnOpaqueAtAnySize) {
