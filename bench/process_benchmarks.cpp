@@ -151,7 +151,7 @@ void memory(benchmark::State& st, const Config& cfg, const RoomPlans& plans, int
     f.what = "peak memory, walk of " + std::to_string(j["rooms"].get<int>()) + " rooms " +
              scaleName(scale);
     f.value = mb;
-    f.limit = scale >= 4 ? 256 : scale >= 2 ? 96 : 64;
+    f.limit = scale >= 4 ? 160 : scale >= 2 ? 96 : 64;
     f.strict = true;
     f.unit = "MB";
     char note[160];
