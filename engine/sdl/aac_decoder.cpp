@@ -152,11 +152,124 @@ RawPcm decodeAdtsRaw(const std::vector<std::uint8_t>& data, int rate, int channe
     return raw;
 }
 
+namespace {
+// A decoder set up for 16-bit output at the start of `data`; null when it will not start.
+// Where its first frame begins.
+NeAACDecHandle openDecoder(const std::vector<std::uint8_t>& data, std::size_t& start,
+                           unsigned long& rate, unsigned char& channels) {
+    if (data.size() < 7)
+        return nullptr;
+    NeAACDecHandle h = NeAACDecOpen();
+    if (!h)
+        return nullptr;
+    NeAACDecConfigurationPtr cfg = NeAACDecGetCurrentConfiguration(h);
+    cfg->outputFormat = FAAD_FMT_16BIT;
+    cfg->dontUpSampleImplicitSBR = 1;
+    NeAACDecSetConfiguration(h, cfg);
+    // faad2 asks for a mutable buffer but only reads it.
+    auto* bytes = const_cast<unsigned char*>(data.data());
+    const long at =
+        NeAACDecInit(h, bytes, static_cast<unsigned long>(data.size()), &rate, &channels);
+    if (at < 0) {
+        NeAACDecClose(h);
+        return nullptr;
+    }
+    start = static_cast<std::size_t>(at);
+    return h;
+}
+} // namespace
+
+std::unique_ptr<AdtsStream> AdtsStream::open(std::shared_ptr<const std::vector<std::uint8_t>> data,
+                                             int rate, int channels) {
+    if (!data || channels <= 0)
+        return nullptr;
+    std::unique_ptr<AdtsStream> s(new AdtsStream);
+    s->data_ = std::move(data);
+    s->rate_ = rate;
+    s->channels_ = channels;
+    // Its first frame must decode in the form asked.
+    if (!s->rewind() || !s->decodeNextFrame() || !s->rewind())
+        return nullptr;
+    return s;
+}
+
+AdtsStream::~AdtsStream() {
+    if (decoder_)
+        NeAACDecClose(static_cast<NeAACDecHandle>(decoder_));
+}
+
+bool AdtsStream::rewind() {
+    if (decoder_)
+        NeAACDecClose(static_cast<NeAACDecHandle>(decoder_));
+    unsigned long rate = 0;
+    unsigned char channels = 0;
+    decoder_ = openDecoder(*data_, pos_, rate, channels);
+    frame_.clear();
+    frameAt_ = 0;
+    return decoder_ != nullptr;
+}
+
+// The next frame that holds samples into frame_; false at the end (or a frame that does not
+// decode, or is not in the form asked).
+bool AdtsStream::decodeNextFrame() {
+    if (!decoder_)
+        return false;
+    auto* bytes = const_cast<unsigned char*>(data_->data());
+    while (pos_ < data_->size()) {
+        NeAACDecFrameInfo info;
+        void* out = NeAACDecDecode(static_cast<NeAACDecHandle>(decoder_), &info, bytes + pos_,
+                                   static_cast<unsigned long>(data_->size() - pos_));
+        if (info.error || info.bytesconsumed == 0)
+            return false;
+        pos_ += info.bytesconsumed;
+        if (!out || info.samples == 0)
+            continue;
+        const int frameChannels = int(info.channels);
+        if (int(info.samplerate) != rate_ || (frameChannels != channels_ && frameChannels != 1))
+            return false;
+        const auto* in = static_cast<const std::int16_t*>(out);
+        const std::size_t copies = frameChannels == 1 ? std::size_t(channels_) : 1;
+        frame_.resize(std::size_t(info.samples) * copies);
+        for (std::size_t i = 0; i < info.samples; ++i)
+            std::fill_n(frame_.begin() + std::ptrdiff_t(i * copies), copies, in[i]);
+        frameAt_ = 0;
+        return true;
+    }
+    return false;
+}
+
+std::size_t AdtsStream::read(std::int16_t* out, std::size_t n) {
+    std::size_t done = 0;
+    while (done < n) {
+        if (frameAt_ == frame_.size() && !decodeNextFrame())
+            break;
+        const std::size_t take = std::min(n - done, frame_.size() - frameAt_);
+        std::copy_n(frame_.begin() + std::ptrdiff_t(frameAt_), take, out + done);
+        frameAt_ += take;
+        done += take;
+    }
+    return done;
+}
+
 #else
 
 bool aacDecodingAvailable() {
     return false;
 }
+std::size_t AdtsStream::read(std::int16_t*, std::size_t) {
+    return 0;
+}
+bool AdtsStream::rewind() {
+    return false;
+}
+bool AdtsStream::decodeNextFrame() {
+    return false;
+}
+std::unique_ptr<AdtsStream> AdtsStream::open(std::shared_ptr<const std::vector<std::uint8_t>>, int,
+                                             int) {
+    return nullptr;
+}
+AdtsStream::~AdtsStream() = default;
 std::optional<Pcm> decodeAdts(const std::vector<std::uint8_t>&) {
     return std::nullopt;
 }
@@ -165,6 +278,21 @@ RawPcm decodeAdtsRaw(const std::vector<std::uint8_t>&, int, int) {
 }
 
 #endif
+
+std::size_t AdtsStream::readLooping(std::int16_t* out, std::size_t n, int& loopsLeft) {
+    std::size_t done = 0;
+    bool again = false; // just started again: a sound that then gives nothing is over
+    while (done < n) {
+        const std::size_t got = read(out + done, n - done);
+        done += got;
+        if (done == n || loopsLeft == 0 || (again && got == 0) || !rewind())
+            break;
+        if (loopsLeft > 0)
+            --loopsLeft;
+        again = true;
+    }
+    return done;
+}
 
 std::vector<std::uint8_t> wavFile(const Pcm& pcm) {
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(pcm.samples.size() * 2);

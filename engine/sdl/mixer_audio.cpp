@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -93,10 +94,18 @@ MixerAudio::MixerAudio() {
         return;
     Mix_Init(MIX_INIT_OGG);
     open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    if (!open_)
+    if (!open_) {
         logLine("no sound: %s", Mix_GetError());
-    else
-        SDL_AddEventWatch(&MixerAudio::watchEvents, this);
+        return;
+    }
+    SDL_AddEventWatch(&MixerAudio::watchEvents, this);
+    // Zero is silence in signed 16 bits, the only form a stream is decoded into.
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS) {
+        static Uint8 zeros[4096] = {};
+        silence_ = Mix_QuickLoad_RAW(zeros, sizeof zeros);
+    }
 }
 
 MixerAudio::~MixerAudio() {
@@ -106,10 +115,13 @@ MixerAudio::~MixerAudio() {
         if (r.valid()) // sounds "loaded" without a device were never read
             r.wait();
     if (open_)
-        Mix_HaltChannel(-1);
+        Mix_HaltChannel(-1); // no stream is filled from here on
+    streams_.clear();
     for (Mix_Chunk* c : chunks_)
-        if (c)
+        if (c && c != silence_)
             Mix_FreeChunk(c);
+    if (silence_)
+        Mix_FreeChunk(silence_);
     if (open_)
         Mix_CloseAudio();
     Mix_Quit();
@@ -131,6 +143,7 @@ void MixerAudio::deviceLost() {
 int MixerAudio::load(const std::string& assetPath) {
     std::lock_guard<std::mutex> lock(mutex_);
     chunks_.push_back(nullptr);
+    adts_.push_back(nullptr);
     loaded_.push_back(!open_);
     const int sound = static_cast<int>(chunks_.size());
     if (!open_) {
@@ -145,7 +158,9 @@ int MixerAudio::load(const std::string& assetPath) {
     if (assetState(path) == AssetState::Pending) {
         onTheirWay_.emplace_back(sound, path);
     } else {
-        chunks_.back() = loadSoundChunk(path);
+        Read r = readSound(path);
+        chunks_.back() = r.chunk;
+        adts_.back() = std::move(r.adts);
         loaded_.back() = true;
     }
     return sound;
@@ -153,7 +168,7 @@ int MixerAudio::load(const std::string& assetPath) {
     reading_.push_back(std::async(std::launch::async, [this, sound, path] {
                            // Behind the frames: on one core, the first frame comes first.
                            SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
-                           ready(sound, loadSoundChunk(path));
+                           ready(sound, readSound(path));
                        }).share());
     return sound;
 }
@@ -172,13 +187,32 @@ void MixerAudio::readArrived() {
         }
     }
     for (auto& [sound, path] : arrived)
-        ready(sound, loadSoundChunk(path)); // a file that did not come is reported missing
+        ready(sound, readSound(path)); // a file that did not come is reported missing
 }
 
-void MixerAudio::ready(int sound, Mix_Chunk* c) {
+MixerAudio::Read MixerAudio::readSound(const std::string& path) const {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!silence_ || !endsWith(path, ".aac") || ec || size <= kStreamedAbove)
+        return {loadSoundChunk(path), nullptr};
+    std::ifstream in(path, std::ios::binary);
+    auto data = std::make_shared<const std::vector<std::uint8_t>>(
+        std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    if (!AdtsStream::open(data, rate, channels))
+        return {loadSoundChunk(path), nullptr}; // another rate: converted whole, as before
+    return {silence_, std::move(data)};
+}
+
+void MixerAudio::ready(int sound, Read r) {
     std::lock_guard<std::mutex> lock(mutex_);
-    chunks_[static_cast<std::size_t>(sound - 1)] = c;
-    loaded_[static_cast<std::size_t>(sound - 1)] = true;
+    const std::size_t i = static_cast<std::size_t>(sound - 1);
+    Mix_Chunk* c = r.chunk;
+    chunks_[i] = c;
+    adts_[i] = std::move(r.adts);
+    loaded_[i] = true;
     for (auto it = waiting_.begin(); it != waiting_.end();) {
         if (it->second.sound != sound) {
             ++it;
@@ -186,8 +220,8 @@ void MixerAudio::ready(int sound, Mix_Chunk* c) {
         }
         if (!deviceOpen()) // lost meanwhile: the play goes on silently
             silentLoops_[it->first] = it->second.loops < 0;
-        else if (c && Mix_PlayChannel(mixerChannel(it->first), c, it->second.loops) < 0)
-            logLine("cannot play a sound: %s", Mix_GetError());
+        else if (c)
+            start(it->first, i, it->second.loops);
         it = waiting_.erase(it);
     }
 }
@@ -204,6 +238,12 @@ Mix_Chunk* MixerAudio::chunk(int sound) const {
         reading.wait();
     std::lock_guard<std::mutex> lock(mutex_);
     return chunks_[static_cast<std::size_t>(sound - 1)];
+}
+
+bool MixerAudio::streamed(int sound) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return sound >= 1 && sound <= static_cast<int>(adts_.size()) &&
+           adts_[static_cast<std::size_t>(sound - 1)] != nullptr;
 }
 
 bool MixerAudio::playWaiting(int channel) const {
@@ -241,16 +281,58 @@ void MixerAudio::play(int channel, int sound, int loops) {
         silentLoops_[channel] = loops < 0;
         return;
     }
-    if (Mix_PlayChannel(mixerChannel(channel), c, loops < 0 ? -1 : loops) < 0)
+    start(channel, i, loops);
+}
+
+void MixerAudio::start(int channel, std::size_t sound, int loops) {
+    halt(channel);
+    const int mixer = mixerChannel(channel);
+    loops = loops < 0 ? -1 : loops;
+    if (!adts_[sound]) {
+        if (Mix_PlayChannel(mixer, chunks_[sound], loops) < 0)
+            logLine("cannot play a sound: %s", Mix_GetError());
+        return;
+    }
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    auto playing = std::make_unique<ChannelStream>();
+    playing->stream = AdtsStream::open(adts_[sound], rate, channels);
+    playing->loopsLeft = loops;
+    if (!playing->stream || Mix_PlayChannel(mixer, silence_, -1) < 0) {
         logLine("cannot play a sound: %s", Mix_GetError());
+        return;
+    }
+    Mix_RegisterEffect(mixer, &MixerAudio::fillFromStream, nullptr, playing.get());
+    streams_[channel] = std::move(playing);
+}
+
+void MixerAudio::halt(int channel) {
+    // Once the mixer has halted the channel (under its lock) its effect is gone: the stream
+    // is no longer filled from and can go.
+    if (open_)
+        Mix_HaltChannel(mixerChannel(channel));
+    streams_.erase(channel);
+}
+
+// The mixer's effect on a streamed sound's channel, on the audio thread: the silence it plays
+// is replaced by the sound, decoded as far as it is played, again from its start while loops
+// are left; silence after the last.
+void MixerAudio::fillFromStream(int, void* samples, int bytes, void* stream) {
+    auto& s = *static_cast<ChannelStream*>(stream);
+    auto* out = static_cast<std::int16_t*>(samples);
+    const std::size_t n = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+    const std::size_t done = s.ended ? 0 : s.stream->readLooping(out, n, s.loopsLeft);
+    if (done < n)
+        s.ended = true;
+    std::fill(out + done, out + n, std::int16_t(0));
 }
 
 void MixerAudio::stop(int channel) {
     std::lock_guard<std::mutex> lock(mutex_);
     silentLoops_.erase(channel);
     waiting_.erase(channel);
-    if (open_)
-        Mix_HaltChannel(mixerChannel(channel));
+    halt(channel);
 }
 
 bool MixerAudio::isPlaying(int channel) const {
@@ -259,6 +341,9 @@ bool MixerAudio::isPlaying(int channel) const {
         return true;
     if (auto it = silentLoops_.find(channel); it != silentLoops_.end() && it->second)
         return true;
+    if (auto it = streams_.find(channel); it != streams_.end() && it->second->ended)
+        return false; // its channel plays on, silent
+
     // After a loss the mixer keeps the channels as they were: what played still counts.
     return open_ && channel >= 1 && Mix_Playing(mixerChannel(channel)) != 0;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Sound through SDL_mixer. The game's channels 1, 2, ... are the mixer's channels 0, 1, ...,
 // reserved so that nothing else plays on them. Ogg Vorbis is read by the mixer; AAC (ADTS)
-// is decoded first and handed over as an in-memory WAV. Sounds are read on worker threads, so
+// is decoded first and handed over in the device's form, except a long one (the music), which
+// is decoded as it plays: its channel plays a loop of silence that an effect of the mixer's
+// fills with the sound (its samples would be 19 MB held). Sounds are read on worker threads, so
 // that start-up does not wait for them: a play asked for before its sound is ready starts as
 // soon as it is, and counts as playing meanwhile. Without a sound device (none, one that cannot
 // be opened, or one lost while playing) everything still answers, silently, so the game goes on.
 
+#include "engine/sdl/aac_decoder.h"
 #include "engine/services/services.h"
 
 #include <SDL.h>
@@ -14,6 +17,7 @@
 #include <atomic>
 #include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -47,13 +51,36 @@ class MixerAudio : public AudioService {
     // Reads the sounds whose files were still on their way when loaded (a browser fetching
     // them; see assetState); a play asked for meanwhile starts then.
     void readArrived();
+    // Whether the sound is decoded as it plays rather than held decoded.
+    bool streamed(int sound) const;
+
+    // AAC files larger than this are decoded as they play.
+    static constexpr std::size_t kStreamedAbove = 64 << 10;
 
   private:
     struct WaitingPlay {
         int sound, loops;
     };
-    void ready(int sound, Mix_Chunk* c); // on the worker, once a sound is read
+    // A sound read from its file: a chunk, or the file itself when it is decoded as it plays.
+    struct Read {
+        Mix_Chunk* chunk = nullptr;
+        std::shared_ptr<const std::vector<std::uint8_t>> adts;
+    };
+    Read readSound(const std::string& path) const;
+    void ready(int sound, Read r); // on the worker, once a sound is read
+    // Starts the sound on the channel (the device open, the sound read); under mutex_.
+    void start(int channel, std::size_t sound, int loops);
+    // Ends what plays on the channel, a stream with it; under mutex_.
+    void halt(int channel);
     static int watchEvents(void* self, SDL_Event* ev);
+
+    // A sound decoded as it plays on a channel, loops and all.
+    struct ChannelStream {
+        std::unique_ptr<AdtsStream> stream;
+        int loopsLeft = 0;              // -1: without end
+        std::atomic<bool> ended{false}; // its last loop is over (its channel plays silence)
+    };
+    static void fillFromStream(int channel, void* samples, int bytes, void* stream);
 
     bool open_ = false;
     std::atomic<bool> lost_{false};
@@ -64,6 +91,10 @@ class MixerAudio : public AudioService {
     std::map<int, WaitingPlay> waiting_; // channel -> a play waiting for its sound
     std::map<int, bool> silentLoops_;    // without a device: channels that would be looping
     std::vector<std::pair<int, std::string>> onTheirWay_; // sound, file: not read yet
+    // By sound - 1: the file of a sound decoded as it plays (else null).
+    std::vector<std::shared_ptr<const std::vector<std::uint8_t>>> adts_;
+    std::map<int, std::unique_ptr<ChannelStream>> streams_; // by channel
+    Mix_Chunk* silence_ = nullptr; // what a streamed sound's channel plays, looping
 };
 
 // Loads a sound file into a mixer chunk: AAC decoded by us, everything else by the mixer.

@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -146,6 +148,37 @@ TEST(AacDecoding, StraightIntoOneBufferInTheFormAsked) {
     EXPECT_FALSE(eng::decodeAdtsRaw({}, 44100, 2).bytes);
 }
 
+// The music decoded as it plays: the same samples as decoded whole, read in pieces of any
+// size, from the start again as often as loops are left, and then no more.
+TEST(AacDecoding, AStreamGivesTheWholeSoundAsOftenAsItLoops) {
+    auto music = std::make_shared<const std::vector<std::uint8_t>>(readFile(kAudio + "music.aac"));
+    eng::RawPcm raw = eng::decodeAdtsRaw(*music, 44100, 2);
+    ASSERT_TRUE(raw.bytes);
+    const auto* whole = reinterpret_cast<const std::int16_t*>(raw.bytes);
+    const std::size_t length = raw.size / 2;
+    auto stream = eng::AdtsStream::open(music, 44100, 2);
+    ASSERT_TRUE(stream);
+    std::vector<std::int16_t> got, piece(1000);
+    int loopsLeft = 1; // twice through
+    for (std::size_t n; (n = stream->readLooping(piece.data(), piece.size(), loopsLeft)) > 0;)
+        got.insert(got.end(), piece.begin(), piece.begin() + std::ptrdiff_t(n));
+    ASSERT_EQ(got.size(), 2 * length);
+    EXPECT_EQ(std::memcmp(got.data(), whole, raw.size), 0) << "the first time through";
+    EXPECT_EQ(std::memcmp(got.data() + length, whole, raw.size), 0) << "the second";
+    EXPECT_EQ(loopsLeft, 0);
+    ASSERT_TRUE(stream->rewind());
+    std::vector<std::int16_t> start(4096);
+    int endless = -1;
+    EXPECT_EQ(stream->readLooping(start.data(), start.size(), endless), start.size());
+    EXPECT_EQ(std::memcmp(start.data(), whole, start.size() * 2), 0) << "after a rewind";
+    SDL_free(raw.bytes);
+
+    EXPECT_FALSE(eng::AdtsStream::open(music, 48000, 2)) << "another rate";
+    EXPECT_FALSE(eng::AdtsStream::open(
+        std::make_shared<const std::vector<std::uint8_t>>(readFile(kAudio + "touch.ogg")), 44100,
+        2));
+}
+
 // AAC goes into a chunk in the device's form as decoded, held once, never through the
 // mixer's conversion; on a device of another rate the mixer converts it as before. Either
 // way the chunk owns its sound, of the same length.
@@ -196,6 +229,49 @@ TEST_F(MixerTest, BothPairsPlayOnTheGamesChannels) {
 
 namespace {
 
+// The loudest sample the mixer has sent to the device since it was last reset.
+std::atomic<int> loudestMixed{0};
+void noteLoudest(void*, Uint8* stream, int len) {
+    const int p = peak(reinterpret_cast<const std::int16_t*>(stream), std::size_t(len) / 2);
+    if (p > loudestMixed)
+        loudestMixed = p;
+}
+
+} // namespace
+
+// The AAC music is held as its file and decoded as it plays (its channel carries a loop of
+// silence that the stream fills), the touch sound as a chunk; both reach the device.
+TEST_F(MixerTest, TheAacMusicIsDecodedAsItPlays) {
+    eng::MixerAudio audio;
+    ASSERT_TRUE(audio.deviceOpen());
+    audio.reserveChannels(2);
+    const int music = audio.load("assets/audio/music.aac");
+    const int touch = audio.load("assets/audio/touch.aac");
+    ASSERT_NE(audio.chunk(music), nullptr);
+    EXPECT_TRUE(audio.streamed(music));
+    EXPECT_FALSE(audio.streamed(touch));
+    EXPECT_LE(audio.chunk(music)->alen, 4096u) << "the music's samples are held";
+    Mix_SetPostMix(&noteLoudest, nullptr);
+    loudestMixed = 0;
+    audio.play(1, music, -1);
+    EXPECT_TRUE(audio.isPlaying(1));
+    // The dummy driver mixes in real time: a quarter of a second of the music is loud.
+    for (int i = 0; i < 200 && loudestMixed < 3000; ++i)
+        SDL_Delay(10);
+    EXPECT_GE(loudestMixed, 3000) << "the music was not heard";
+    audio.stop(1);
+    EXPECT_FALSE(audio.isPlaying(1));
+    SDL_Delay(50);
+    loudestMixed = 0;
+    SDL_Delay(100);
+    EXPECT_EQ(loudestMixed, 0) << "the music went on after its stop";
+    audio.play(1, touch, 0); // a chunk on the channel the stream had
+    EXPECT_EQ(Mix_GetChunk(0), audio.chunk(touch));
+    Mix_SetPostMix(nullptr, nullptr);
+}
+
+namespace {
+
 // Loads the music and plays it on channel 1 at once, until a play catches its sound still
 // being read (decoding the music takes far longer than asking for a play); 0 if none did.
 int musicCaughtBeingRead(eng::MixerAudio& audio, const std::string& ext) {
@@ -210,8 +286,10 @@ int musicCaughtBeingRead(eng::MixerAudio& audio, const std::string& ext) {
 
 } // namespace
 
+// The Ogg music (decoded whole as it is read); the AAC one is read as its file, too soon to
+// catch, and starts through the same path.
 TEST_F(MixerTest, APlayAskedForWhileItsSoundIsReadStartsOnceItIsRead) {
-    for (const char* ext : {".ogg", ".aac"}) {
+    for (const char* ext : {".ogg"}) {
         eng::MixerAudio audio;
         ASSERT_TRUE(audio.deviceOpen());
         audio.reserveChannels(2);
