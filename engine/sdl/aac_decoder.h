@@ -60,12 +60,13 @@ class AdtsStream {
     AdtsStream() = default;
     bool decodeNextFrame();
 
+    // (Unused in a build without an AAC decoder.)
     std::shared_ptr<const std::vector<std::uint8_t>> data_;
-    void* decoder_ = nullptr;
-    std::size_t pos_ = 0; // the next frame's first byte
-    int rate_ = 0, channels_ = 0;
-    std::vector<std::int16_t> frame_; // the last frame decoded, spread over the channels
-    std::size_t frameAt_ = 0;         // what of it was read
+    [[maybe_unused]] void* decoder_ = nullptr;
+    [[maybe_unused]] std::size_t pos_ = 0; // the next frame's first byte
+    [[maybe_unused]] int rate_ = 0, channels_ = 0;
+    std::vector<std::int16_t> frame_;          // the last frame decoded, spread over the channels
+    [[maybe_unused]] std::size_t frameAt_ = 0; // what of it was read
 };
 
 // A RIFF WAVE file (16-bit PCM) holding `pcm`.
