@@ -37,38 +37,50 @@ std::size_t adtsSamples(const std::vector<std::uint8_t>& data, int channels) {
     return std::min(total, data.size() * 32);
 }
 
+// A decoder set up for 16-bit output at the start of `data`; null when it will not start.
+// Where its first frame begins.
+NeAACDecHandle openDecoder(const std::vector<std::uint8_t>& data, std::size_t& start,
+                           unsigned long& rate, unsigned char& channels) {
+    if (data.size() < 7)
+        return nullptr;
+    NeAACDecHandle h = NeAACDecOpen();
+    if (!h)
+        return nullptr;
+    NeAACDecConfigurationPtr cfg = NeAACDecGetCurrentConfiguration(h);
+    cfg->outputFormat = FAAD_FMT_16BIT;
+    cfg->dontUpSampleImplicitSBR = 1;
+    NeAACDecSetConfiguration(h, cfg);
+    // faad2 asks for a mutable buffer but only reads it.
+    auto* bytes = const_cast<unsigned char*>(data.data());
+    const long at =
+        NeAACDecInit(h, bytes, static_cast<unsigned long>(data.size()), &rate, &channels);
+    if (at < 0) {
+        NeAACDecClose(h);
+        return nullptr;
+    }
+    start = static_cast<std::size_t>(at);
+    return h;
+}
+
 // Decodes a whole ADTS stream, handing each frame's interleaved samples to `put`; false when
 // it is not one or nothing could be decoded. `started` is told the rate and channels first,
 // with the number of samples the headers announce.
 template <class Started, class Put>
 bool decodeFrames(const std::vector<std::uint8_t>& data, Started started, Put put) {
-    if (data.size() < 7)
-        return false;
-    NeAACDecHandle h = NeAACDecOpen();
-    if (!h)
-        return false;
-    NeAACDecConfigurationPtr cfg = NeAACDecGetCurrentConfiguration(h);
-    cfg->outputFormat = FAAD_FMT_16BIT;
-    cfg->dontUpSampleImplicitSBR = 1;
-    NeAACDecSetConfiguration(h, cfg);
-
-    // faad2 takes a mutable buffer.
-    std::vector<unsigned char> buf(data.begin(), data.end());
+    std::size_t start = 0;
     unsigned long rate = 0;
     unsigned char channels = 0;
-    long start =
-        NeAACDecInit(h, buf.data(), static_cast<unsigned long>(buf.size()), &rate, &channels);
-    if (start < 0) {
-        NeAACDecClose(h);
+    NeAACDecHandle h = openDecoder(data, start, rate, channels);
+    if (!h)
         return false;
-    }
     started(static_cast<int>(rate), int(channels), adtsSamples(data, channels));
+    auto* bytes = const_cast<unsigned char*>(data.data()); // read only, as above
     std::size_t decoded = 0;
     bool failed = false;
-    for (std::size_t pos = static_cast<std::size_t>(start); pos < buf.size();) {
+    for (std::size_t pos = start; pos < data.size();) {
         NeAACDecFrameInfo info;
-        void* out = NeAACDecDecode(h, &info, buf.data() + pos,
-                                   static_cast<unsigned long>(buf.size() - pos));
+        void* out =
+            NeAACDecDecode(h, &info, bytes + pos, static_cast<unsigned long>(data.size() - pos));
         if (info.error) {
             failed = decoded == 0;
             break;
@@ -151,33 +163,6 @@ RawPcm decodeAdtsRaw(const std::vector<std::uint8_t>& data, int rate, int channe
     }
     return raw;
 }
-
-namespace {
-// A decoder set up for 16-bit output at the start of `data`; null when it will not start.
-// Where its first frame begins.
-NeAACDecHandle openDecoder(const std::vector<std::uint8_t>& data, std::size_t& start,
-                           unsigned long& rate, unsigned char& channels) {
-    if (data.size() < 7)
-        return nullptr;
-    NeAACDecHandle h = NeAACDecOpen();
-    if (!h)
-        return nullptr;
-    NeAACDecConfigurationPtr cfg = NeAACDecGetCurrentConfiguration(h);
-    cfg->outputFormat = FAAD_FMT_16BIT;
-    cfg->dontUpSampleImplicitSBR = 1;
-    NeAACDecSetConfiguration(h, cfg);
-    // faad2 asks for a mutable buffer but only reads it.
-    auto* bytes = const_cast<unsigned char*>(data.data());
-    const long at =
-        NeAACDecInit(h, bytes, static_cast<unsigned long>(data.size()), &rate, &channels);
-    if (at < 0) {
-        NeAACDecClose(h);
-        return nullptr;
-    }
-    start = static_cast<std::size_t>(at);
-    return h;
-}
-} // namespace
 
 std::unique_ptr<AdtsStream> AdtsStream::open(std::shared_ptr<const std::vector<std::uint8_t>> data,
                                              int rate, int channels) {
