@@ -280,8 +280,10 @@ bool DesktopApp::iterate() {
             engine_->root(), viewport_,
             [due] { return static_cast<double>(SDL_GetTicks64()) + 2 < due; },
             engine_->expectedScenePreview());
-        // Left over for want of room rather than of time: nothing more until a change.
-        prefetchLeft_ = left && (cache.stats().texturesMade != made || cache.making());
+        // Left over for want of room rather than of time: nothing more until a change. A pass
+        // that found no time at all made nothing, and goes on at the next.
+        prefetchLeft_ = left && (!renderer_->leftForWantOfRoom() ||
+                                 cache.stats().texturesMade != made || cache.making());
     }
     return true;
 }
