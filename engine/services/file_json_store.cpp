@@ -221,7 +221,8 @@ std::optional<std::string> FileJsonStore::setAside(const std::string& name) {
     return target;
 }
 
-bool FileJsonStore::writeReplacing(const std::string& path, const std::string& data, int& err) {
+bool FileJsonStore::writeReplacing(const std::string& path, const std::string& data, int& err,
+                                   struct stat* written) {
     const std::string tmpPath = path + ".tmp" + std::to_string(::getpid());
     int fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -231,6 +232,8 @@ bool FileJsonStore::writeReplacing(const std::string& path, const std::string& d
     bool ok = writeAll(fd, data) && fsyncFn(fd) == 0;
     if (!ok)
         err = errno;
+    if (ok && written && ::fstat(fd, written) != 0)
+        *written = {};
     if (::close(fd) != 0 && ok) {
         err = errno;
         ok = false;
@@ -274,7 +277,7 @@ bool FileJsonStore::update(const std::string& name,
         why = writeProblem(lock.error());
         return false;
     }
-    StoredTable now = read(name);
+    StoredTable now = readUnlessAsWritten(name);
     if (now.kind == StoredTable::Kind::Unreadable) {
         why = "the settings file cannot be read (" + now.reason + ")"; // never written over
         return false;
@@ -286,13 +289,34 @@ bool FileJsonStore::update(const std::string& name,
     const nlohmann::json table = merge(now);
     keepBackup(name, now);
     int err = 0;
-    if (!writeReplacing(pathOf(name), table.dump(), err)) {
+    struct stat st {};
+    if (!writeReplacing(pathOf(name), table.dump(), err, &st)) {
+        written_.erase(name);
         why = writeProblem(err);
         return false;
     }
-    removeAbandonedTemporaries(folder_, name);
-    removeAbandonedTemporaries(folder_, backupName(name));
+    if (st.st_ino != 0)
+        written_[name] = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, table};
+    else
+        written_.erase(name);
+    if (!temporariesRemoved_) {
+        removeAbandonedTemporaries(folder_, name);
+        removeAbandonedTemporaries(folder_, backupName(name));
+        temporariesRemoved_ = true;
+    }
     return true;
+}
+
+StoredTable FileJsonStore::readUnlessAsWritten(const std::string& name) {
+    auto it = written_.find(name);
+    struct stat st {};
+    if (it != written_.end() && ::stat(pathOf(name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        const Written& w = it->second;
+        if (st.st_dev == w.device && st.st_ino == w.inode && st.st_size == w.size &&
+            st.st_mtim.tv_sec == w.modified.tv_sec && st.st_mtim.tv_nsec == w.modified.tv_nsec)
+            return {StoredTable::Kind::Table, w.table, ""};
+    }
+    return read(name);
 }
 
 bool FileJsonStore::save(const std::string& name, const nlohmann::json& table) {

@@ -8,7 +8,10 @@
 #include "engine/services/json_store.h"
 #include "engine/services/services.h"
 
+#include <sys/stat.h>
+
 #include <functional>
+#include <map>
 
 namespace eng {
 
@@ -40,10 +43,27 @@ class FileJsonStore : public JsonStore {
 
   private:
     StoredTable readFile(const std::string& path) const;
-    bool writeReplacing(const std::string& path, const std::string& data, int& err);
+    // The stored table, from what this store last wrote when the file is still that one.
+    StoredTable readUnlessAsWritten(const std::string& name);
+    bool writeReplacing(const std::string& path, const std::string& data, int& err,
+                        struct stat* written = nullptr);
     void keepBackup(const std::string& name, const StoredTable& current);
 
     std::string folder_;
+    // What this store last wrote under each name, and the file it wrote: a file still the
+    // same (its inode, size and time) holds that table and is not read again. Another
+    // process's save replaces the file, and is read.
+    struct Written {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+        nlohmann::json table;
+    };
+    std::map<std::string, Written> written_;
+    // The temporaries that killed saves left are removed at this store's first save; later
+    // ones are the next start's.
+    bool temporariesRemoved_ = false;
 };
 
 } // namespace eng

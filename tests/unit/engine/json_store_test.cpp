@@ -3,7 +3,9 @@
 #include "engine/services/file_json_store.h"
 #include "tests/unit/engine/engine_fixture.h"
 
+#include <cstdio>
 #include <fstream>
+#include <functional>
 
 using testing_support::tempDir;
 
@@ -78,4 +80,49 @@ TEST(JsonStore, DamagedFilesSetAsideKeepTheNewestFew) {
         }
     }
     std::filesystem::remove_all(dir);
+}
+
+// A save merges with what the file holds: the table this store wrote last when the file is
+// still that one, else the file read again, whoever changed it (another game's store, an
+// editor writing in place, the file removed).
+TEST(JsonStore, ASaveMergesWithTheFileAsItIsNow) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& dir, const std::string& file)> meanwhile;
+        nlohmann::json seen; // the table the next save merges with
+    };
+    const Case cases[] = {
+        {"nothing", [](const std::string&, const std::string&) {}, {{"mine", 1}}},
+        {"another store's save",
+         [](const std::string& dir, const std::string&) {
+             ASSERT_TRUE(eng::FileJsonStore(dir).save("settings.json", {{"theirs", 2}}));
+         },
+         {{"theirs", 2}}},
+        {"written in place",
+         [](const std::string&, const std::string& file) {
+             std::ofstream(file, std::ios::in | std::ios::out) << "{\"mine\":17}";
+         },
+         {{"mine", 17}}},
+        {"removed", [](const std::string&, const std::string& file) { std::remove(file.c_str()); },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = tempDir();
+        eng::FileJsonStore store(dir);
+        ASSERT_TRUE(store.save("settings.json", {{"mine", 1}})) << c.what;
+        c.meanwhile(dir, store.pathOf("settings.json"));
+        nlohmann::json seen;
+        std::string why;
+        ASSERT_TRUE(store.update(
+            "settings.json",
+            [&](const eng::StoredTable& now) {
+                seen = now.kind == eng::StoredTable::Kind::Table ? now.table : nullptr;
+                return nlohmann::json{{"mine", 3}};
+            },
+            why))
+            << c.what;
+        EXPECT_EQ(seen, c.seen) << c.what;
+        EXPECT_EQ(store.load("settings.json"), nlohmann::json({{"mine", 3}})) << c.what;
+        std::filesystem::remove_all(dir);
+    }
 }
