@@ -11,6 +11,9 @@
 #include <malloc.h>
 
 TEST(MemoryHabits, ALargeBlockStaysItsOwnAfterALargerOneIsFreed) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator stands in for glibc's";
+#endif
     eng::returnLargeBlocksToTheSystem();
     void* large = std::malloc(8u << 20);
     ASSERT_NE(large, nullptr);
