@@ -248,12 +248,9 @@ bool Renderer::prefetch(Node& root, const Viewport& v, const std::function<bool(
     }
     // The stage's pictures not shown yet leave room for the expected first frame, which comes
     // next unless the time is up or a picture is still being decoded.
-    Made last = prefetchNode(root, base, &timeLeft, limit - reserved, false, left);
-    if (last != Made::Stopped && expected)
-        if (const Made next = prefetchNode(*expected, base, &timeLeft, limit, true, left);
-            next != Made::All)
-            last = next;
-    leftForWantOfRoom_ = left && last == Made::NoRoom;
+    if (prefetchNode(root, base, &timeLeft, limit - reserved, false, left) != Made::Stopped &&
+        expected)
+        prefetchNode(*expected, base, &timeLeft, limit, true, left);
     return left;
 }
 

@@ -44,9 +44,6 @@ class Renderer {
     // still being decoded). The touch that shows them then has nothing to decode.
     bool prefetch(Node& root, const Viewport& viewport, const std::function<bool()>& timeLeft,
                   Node* expected = nullptr);
-    // Whether the last prefetch left pictures for want of room alone: none of them can be
-    // made until something changes. Otherwise what is left waits for time or a decoding.
-    bool leftForWantOfRoom() const { return leftForWantOfRoom_; }
 
     static constexpr int kScreensCached = 15;
     // At the smaller scales a room's pictures and the next room's first frame (a backdrop,
@@ -59,7 +56,6 @@ class Renderer {
 
   private:
     NodePtr backdrop_; // the picture behind the stage, made when it changes
-    bool leftForWantOfRoom_ = false;
     struct State {
         Affine toPixels; // node frame -> output pixels
         double alpha = 1;

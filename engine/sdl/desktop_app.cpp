@@ -276,14 +276,19 @@ bool DesktopApp::iterate() {
         const double due = nextFrameMs_;
         TextureCache& cache = renderer_->cache();
         const auto made = cache.stats().texturesMade;
+        bool outOfTime = false;
         const bool left = renderer_->prefetch(
             engine_->root(), viewport_,
-            [due] { return static_cast<double>(SDL_GetTicks64()) + 2 < due; },
+            [due, &outOfTime] {
+                const bool more = static_cast<double>(SDL_GetTicks64()) + 2 < due;
+                outOfTime = outOfTime || !more;
+                return more;
+            },
             engine_->expectedScenePreview());
-        // Left over for want of room rather than of time: nothing more until a change. A pass
-        // that found no time at all made nothing, and goes on at the next.
-        prefetchLeft_ = left && (!renderer_->leftForWantOfRoom() ||
-                                 cache.stats().texturesMade != made || cache.making());
+        // Left over for want of room (or of a file still on its way) rather than of time:
+        // nothing more until a change. A pass that found no time made nothing, and goes on
+        // at the next.
+        prefetchLeft_ = left && (outOfTime || cache.stats().texturesMade != made || cache.making());
     }
     return true;
 }

@@ -196,24 +196,11 @@ TEST_F(IdleRenderTest, MakingAheadLeavesAnEighthOfTheBudgetAndKeepsWhatTheTreeHo
     renderer(4 * kBig); // room for four; ahead of time, three and a half
     draw(*tree);
     EXPECT_TRUE(prefetch(*tree)) << "the budget leaves some to make";
-    EXPECT_TRUE(renderer_->leftForWantOfRoom());
     const auto& st = renderer_->cache().stats();
     EXPECT_EQ(st.liveTextures, 3u);
     EXPECT_EQ(st.texturesFreed, 0u) << "nothing the tree holds is released for another";
     EXPECT_TRUE(prefetch(*tree, false)) << "what the budget leaves out is still to make";
     EXPECT_EQ(st.liveTextures, 3u) << "without time, nothing more is made";
-}
-
-// A pass that found no time says so, not that room was wanting: the loop comes back for the
-// rest (it once stopped there until the next input, with a room's views not made).
-TEST_F(IdleRenderTest, APassWithoutTimeLeavesItsPicturesForTheNext) {
-    auto tree = bigPictures(root_, "p", 3);
-    renderer();
-    draw(*tree);
-    EXPECT_TRUE(prefetch(*tree, false));
-    EXPECT_FALSE(renderer_->leftForWantOfRoom()) << "they were left for want of time";
-    EXPECT_FALSE(prefetch(*tree)) << "the next pass with time makes them";
-    EXPECT_FALSE(renderer_->leftForWantOfRoom());
 }
 
 TEST_F(IdleRenderTest, ThePicturesOfASceneLeftGoToMakeRoomForTheNext) {
