@@ -207,6 +207,10 @@ bool isComposite(Blend b) {
 bool hasSecond(const PictureRequest& r) {
     return r.file2 && !r.file2->empty() && *r.file2 != *r.file;
 }
+// A picture as its file has it: no blend, exposure or mask.
+bool isPlain(const PictureRequest& r) {
+    return !isComposite(r.blend) && r.exposure == 0 && r.maskKind == Kind::Rect;
+}
 constexpr int kResizeStreak = 3; // frames in a row with a new size: a size transition
 } // namespace
 
@@ -303,8 +307,7 @@ OwnedSurface TextureCache::makePicture(const PictureRequest& r, bool sized) {
         }
         // A plain opaque picture goes up as decoded (or scaled once): no passes for effects
         // or transparency, so that it costs what decoding and uploading it cost.
-        if (!isComposite(r.blend) && r.exposure == 0 && r.maskKind == Kind::Rect &&
-            opaqueFormat(raw.get()))
+        if (isPlain(r) && opaqueFormat(raw.get()))
             return sized ? croppedTo(opaqueAtSize(std::move(raw), r.drawW, r.drawH), r.crop)
                          : opaqueAtSize(std::move(raw), 0, 0);
         s = argbOf(std::move(raw));
@@ -439,7 +442,7 @@ bool TextureCache::prepare(const PictureRequest& r) {
     pictureKey(r, sized);
     if (usedIfMade())
         return true;
-    if (isComposite(r.blend) || r.exposure != 0 || r.maskKind != Kind::Rect) {
+    if (!isPlain(r)) {
         picture(r);
         return true;
     }
@@ -523,8 +526,7 @@ const CachedTexture& TextureCache::picture(const PictureRequest& r) {
 }
 
 bool TextureCache::inSixteenBits(const PictureRequest& r) const {
-    return sixteenBitsAt(r.variant) && !isComposite(r.blend) && r.exposure == 0 &&
-           r.maskKind == Kind::Rect;
+    return sixteenBitsAt(r.variant) && isPlain(r);
 }
 
 std::size_t TextureCache::bytesOf(const PictureRequest& r) const {
