@@ -41,7 +41,7 @@ void reach(const EntryPlan& plan) {
 void roomEntry(benchmark::State& st, const Config& cfg, const EntryPlan& plan, int scale) {
     Frame frame(scale);
     const std::string data = cfg.memDir + "/entry";
-    std::vector<double> figures, floors, steps;
+    std::vector<double> figures, floors, steps, afterFrame;
     double made = 0;
     // The pictures of the room's first frame, found once.
     std::vector<Placement> placed;
@@ -81,6 +81,10 @@ void roomEntry(benchmark::State& st, const Config& cfg, const EntryPlan& plan, i
         const double stepped = nowMs();
         frame.draw(s.engine());
         const double t1 = nowMs();
+        // What a window does after the frame is presented (the door's save), not seen by the
+        // player: timed on its own.
+        s.engine().runAfterFrame();
+        afterFrame.push_back(nowMs() - t1);
         steps.push_back(stepped - t0);
         made = double(frame.renderer().cache().stats().texturesMade - madeBefore);
         if (s.scene() != sceneOf(plan.room)) {
@@ -94,6 +98,7 @@ void roomEntry(benchmark::State& st, const Config& cfg, const EntryPlan& plan, i
     }
     settleCounters(st, figures, floors);
     st.counters["scene_change_ms"] = median(steps); // the rest of the figure is drawing
+    st.counters["after_frame_ms"] = median(afterFrame);
     st.counters["textures_made"] = made;
     entryFloors()[{plan.room, scale}] = median(floors);
     Figure f;

@@ -47,6 +47,14 @@ void Engine::frame() {
     scenes_.flush();
 }
 
+void Engine::runAfterFrame() {
+    while (!afterFrame_.empty()) {
+        auto work = std::move(afterFrame_.front());
+        afterFrame_.pop_front();
+        work();
+    }
+}
+
 void Engine::runFrames(long n) {
     for (long i = 0; i < n; ++i)
         frame();

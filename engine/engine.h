@@ -10,6 +10,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/services/services.h"
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -115,6 +117,14 @@ class Engine {
     // Runs `n` frames; while idle by moving the clock alone, which is the same and costs
     // nothing (a back end that slept catches the clock up).
     void catchUpFrames(long n);
+    // Work that need not hold up the frame that shows a change (the door's save of progress):
+    // the back end runs it at the end of the pass of its loop that made the change, after the
+    // frame drawn in that pass if any; the script runner before its next command; both before
+    // they end.
+    void afterFrame(std::function<void()> work) { afterFrame_.push_back(std::move(work)); }
+    bool workAfterFrame() const { return !afterFrame_.empty(); }
+    // Runs it in order (and whatever it asks for in turn); a fault leaves the rest for later.
+    void runAfterFrame();
 
     // Watches every input and frame from now on (null: none); not owned.
     void setInputObserver(InputObserver* observer) { inputObserver_ = observer; }
@@ -233,6 +243,7 @@ class Engine {
     std::string expected_;
     NodePtr preview_;
     bool previewTried_ = false;
+    std::deque<std::function<void()>> afterFrame_;
 };
 
 // The current engine.

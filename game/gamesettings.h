@@ -21,6 +21,9 @@ nlohmann::json firstRunSettings();
 // Write the whole table to settings.json, merged with what another process saved meanwhile.
 // A failure is told to the player once per run (settings_storage.h).
 void saveSettings();
+// The same save, once the frame that shows the change is drawn: the door's, so that the next
+// room is on screen first. A save in between does it at once.
+void saveSettingsAfterFrame();
 
 // Readers.
 bool soundOn();

@@ -17,6 +17,7 @@ using Kind = eng::StoredTable::Kind;
 struct Storage {
     nlohmann::json base = nlohmann::json::object(); // the file as last read or written
     bool saving = true;                             // false: the file is never written over
+    bool saveAfterFrame = false;                    // a save waits for the frame
     std::string problem;                            // why progress is not kept
 };
 
@@ -112,8 +113,20 @@ void loadOrCreateSettings() {
     }
 }
 
+void saveSettingsAfterFrame() {
+    auto& s = storage();
+    if (s.saveAfterFrame)
+        return;
+    s.saveAfterFrame = true;
+    eng::engine().afterFrame([] {
+        if (storage().saveAfterFrame)
+            saveSettings();
+    });
+}
+
 void saveSettings() {
     auto& s = storage();
+    s.saveAfterFrame = false;
     if (!s.saving)
         return;
     auto& table = gamesettings();

@@ -80,6 +80,7 @@ int runHeadlessGame(const HeadlessOptions& o) {
         };
     }
     RunResult r = run.run(commands);
+    engine.runAfterFrame();
     if (o.recorder)
         o.recorder->finishWithState(gameState(engine));
     if (r.exitCode != 0)

@@ -44,6 +44,9 @@ RunResult ScriptRunner::run(const std::vector<Command>& commands) {
 }
 
 std::string ScriptRunner::step(const Command& c) {
+    // What the last command left for after its frame (the door's save) is done before
+    // anything else is looked at or touched, as a window does it before its next event.
+    e_.runAfterFrame();
     const auto& a = c.args;
     if (c.name == "touch") {
         eng::Point p{num(a[0]), num(a[1])};

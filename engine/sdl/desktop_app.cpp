@@ -258,18 +258,26 @@ void DesktopApp::handle(const SDL_Event& ev) {
 }
 
 bool DesktopApp::iterate() {
-    if (!running_)
+    if (!running_) {
+        guarded([&] { engine_->runAfterFrame(); });
         return false;
+    }
     catchUpWhileIdle();
     SDL_Event ev;
     while (running_ && SDL_PollEvent(&ev))
         handleEvent(ev);
     runDueFrames();
-    if (!running_)
-        return false;
-    if ((shown_ || redraw_.everyFrame()) && (framesSinceLook_ > 0 || drawAtOnce_))
+    if (running_ && (shown_ || redraw_.everyFrame()) && (framesSinceLook_ > 0 || drawAtOnce_))
         drawIfChanged();
     drawAtOnce_ = false;
+    // What waited for the frame runs now, drawn or not, so that it never outlives the pass;
+    // what it changes (an alert that the save failed) is drawn at the next frame.
+    if (engine_->workAfterFrame()) {
+        guarded([&] { engine_->runAfterFrame(); });
+        somethingHappened();
+    }
+    if (!running_)
+        return false;
     // The time left before the next frame makes the pictures not shown yet, then those of
     // the scene expected next, so that the touch that shows them has nothing to decode.
     if (shown_ && prefetchLeft_) {

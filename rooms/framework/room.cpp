@@ -279,7 +279,7 @@ void Room::advanceToNextRoom() {
     auto& g = globals();
     g.levelInPlay += 1;
     gamesettings()["lastLevelOpened"] = std::max(g.levelInPlay, lastLevelOpened());
-    saveSettings();
+    saveSettingsAfterFrame();
     eng::engine().scenes().gotoScene(roomSceneName(g.levelInPlay));
 }
 

@@ -149,6 +149,7 @@ std::string Checker::checkCensus(eng::Engine& e) {
 }
 
 std::string Checker::checkSettings(eng::Engine& e) {
+    e.runAfterFrame(); // as a window's pass ends: the door's save follows the next room's frame
     std::ifstream in(e.store().pathOf(game::kSettingsFile), std::ios::binary);
     if (!in)
         return "settings: settings.json is missing";

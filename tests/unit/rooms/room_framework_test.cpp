@@ -213,6 +213,9 @@ TEST_F(Framework, TheAdvanceRaisesTheRoomSavesAndGoesOn) {
         touch(160, 100);
         EXPECT_EQ(sounds(), 1); // one click for a row with sound whose effect is the advance
         EXPECT_EQ(game::globals().levelInPlay, c.room + 1);
+        // The save waits for the next room's first frame.
+        EXPECT_TRUE(engine->workAfterFrame());
+        engine->runAfterFrame();
         EXPECT_EQ(engine->store().load("settings.json").value()["lastLevelOpened"], c.savedAfter);
         EXPECT_EQ(engine->scenes().currentName(), "level" + std::to_string(c.room + 1));
     }

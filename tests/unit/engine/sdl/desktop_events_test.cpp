@@ -244,6 +244,23 @@ TEST_F(DesktopEvents, DrawsOnlyOnChangeNothingWhileMinimisedAndAtOnceWhenRestore
     }
 }
 
+TEST_F(DesktopEvents, WorkForAfterTheFrameRunsOnceItIsPresentedAndBeforeTheGameLeaves) {
+    runFrames(2);
+    const long before = app->presentedFrames();
+    long presentedWhenRun = -1;
+    app->engine().afterFrame([&] { presentedWhenRun = app->presentedFrames(); });
+    scroll->scrollY = 10; // a change for the next frame to show
+    runFrames(1);
+    EXPECT_EQ(presentedWhenRun, before + 1);
+
+    bool ran = false;
+    app->engine().afterFrame([&] { ran = true; });
+    SDL_Event ev{};
+    ev.type = SDL_QUIT;
+    EXPECT_FALSE(push(ev));
+    EXPECT_TRUE(ran) << "left undone as the game left";
+}
+
 TEST_F(DesktopEvents, AnIdleLoopSleepsUntilTheNextEvent) {
     runFrames(2);
     windowEvent(SDL_WINDOWEVENT_MINIMIZED);
