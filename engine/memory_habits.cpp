@@ -10,7 +10,8 @@ namespace eng {
 
 void returnLargeBlocksToTheSystem() {
 #if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024); // a fixed threshold: never raised
+    mallopt(M_MMAP_THRESHOLD, 1 << 20); // a fixed threshold: never raised
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
 }
 
