@@ -8,13 +8,14 @@
 #include "game/timer_transition_cancellation.h"
 #include "shell/startup.h"
 
-#include <chrono>
-#include <thread>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 namespace bench {
 
@@ -64,15 +65,38 @@ Frame::~Frame() {
         SDL_FreeSurface(surface_);
 }
 
+namespace {
+// Where the calling thread's time stands: by the clock, its own CPU time, and how often it
+// has waited for something (a lock, a sleep).
+struct ThreadTime {
+    double wallMs;
+    double cpuMs;
+    long waits;
+
+    static ThreadTime now() {
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        rusage u{};
+        getrusage(RUSAGE_THREAD, &u);
+        return {nowMs(), cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6, u.ru_nvcsw};
+    }
+};
+} // namespace
+
 void Frame::think(eng::Engine& e, double ms) {
     const double until = nowMs() + ms;
-    double last = nowMs();
-    // Each look at the clock is a point where the loop could take an input.
+    ThreadTime last = ThreadTime::now();
+    // Each look at the clock is a point where the loop could take an input. A step's work is
+    // the thread's own time in it, or all of it where the thread waited: the time a virtual
+    // machine's host or another program took the processor away is not the game's.
     auto timeLeft = [&] {
-        const double now = nowMs();
-        longestStep_ = std::max(longestStep_, now - last);
+        const ThreadTime now = ThreadTime::now();
+        const double wall = now.wallMs - last.wallMs;
+        longestStepByClock_ = std::max(longestStepByClock_, wall);
+        longestStep_ =
+            std::max(longestStep_, now.waits > last.waits ? wall : now.cpuMs - last.cpuMs);
         last = now;
-        return now < until;
+        return now.wallMs < until;
     };
     while (timeLeft()) {
         const bool left =
@@ -81,7 +105,7 @@ void Frame::think(eng::Engine& e, double ms) {
         if (!left || !renderer_->cache().making())
             break;                                                   // all made, or no room left
         std::this_thread::sleep_for(std::chrono::microseconds(250)); // a worker decodes
-        last = nowMs();
+        last = ThreadTime::now();
     }
 }
 

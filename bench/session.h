@@ -51,8 +51,10 @@ class Frame {
     // pictures not shown yet, then those of the scene expected next.
     void think(eng::Engine& e, double ms);
     // The longest stretch of that work between two points where an input could be taken
-    // (a touch during it waits at most so long), since the frame was made.
+    // (a touch during it waits at most so long), since the frame was made: the work itself,
+    // and by the clock, with whatever else the machine did in it.
     double longestThinkStepMs() const { return longestStep_; }
+    double longestThinkStepByClockMs() const { return longestStepByClock_; }
     double scale() const { return scale_; }
     int variant() const { return scale_ >= 4 ? 4 : scale_ >= 2 ? 2 : 1; }
     SDL_Renderer* sdl() const { return sdl_; }
@@ -66,6 +68,7 @@ class Frame {
     std::unique_ptr<eng::Renderer> renderer_;
     eng::Viewport viewport_;
     double longestStep_ = 0;
+    double longestStepByClock_ = 0;
 };
 
 // What a player does (touches, keys, alert buttons), as opposed to waits, jumps and checks.
