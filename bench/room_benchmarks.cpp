@@ -115,19 +115,24 @@ void roomEntry(benchmark::State& st, const Config& cfg, const EntryPlan& plan, i
     record("entry/" + std::to_string(plan.room) + "/" + std::to_string(scale), f);
 
     // The idle-time work before the entries: the longest a touch during it would wait.
-    static std::map<int, double> longest, byClock;
-    longest[scale] = std::max(longest[scale], frame.longestThinkStepMs());
-    byClock[scale] = std::max(byClock[scale], frame.longestThinkStepByClockMs());
+    struct Longest {
+        double work = 0, byClock = 0;
+    };
+    static std::map<int, Longest> longest;
+    Longest& l = longest[scale];
+    l.work = std::max(l.work, frame.longestThinkStepMs());
+    l.byClock = std::max(l.byClock, frame.longestThinkStepByClockMs());
     Figure step;
     step.what = "idle-time step, longest " + scaleName(scale);
-    step.value = longest[scale];
+    step.value = l.work;
     step.limit = 4;
     step.unit = "ms";
-    char clock[32];
-    std::snprintf(clock, sizeof clock, "%.2f", byClock[scale]);
-    step.note = "the longest a touch waits for the pictures made ahead (every room so far); "
-                "by the clock, with what else the machine ran, " +
-                std::string(clock) + " ms";
+    char note[160];
+    std::snprintf(note, sizeof note,
+                  "the longest a touch waits for the pictures made ahead (every room so far); "
+                  "by the clock, with what else the machine ran, %.2f ms",
+                  l.byClock);
+    step.note = note;
     record("idle-step/" + std::to_string(scale), step);
 }
 

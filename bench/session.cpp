@@ -84,8 +84,8 @@ struct ThreadTime {
 } // namespace
 
 void Frame::think(eng::Engine& e, double ms) {
-    const double until = nowMs() + ms;
     ThreadTime last = ThreadTime::now();
+    const double until = last.wallMs + ms;
     // Each look at the clock is a point where the loop could take an input. A step's work is
     // the thread's own time in it, or all of it where the thread waited: the time a virtual
     // machine's host or another program took the processor away is not the game's.
